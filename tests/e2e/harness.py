@@ -1,0 +1,222 @@
+"""End-to-end harness: runs one of our Windows programs under Xvfb and Wine and drives it.
+
+    with Session(args) as s:              # args from parse_args(): --tree BUILD_TREE --arch 32|64
+        s.start("pintara6.exe")
+        hwnd, rect = s.wait_window("990717WClass")
+        img = s.screenshot("out.png")     # an Image: img.pixel(x, y) -> (r, g, b)
+        s.click(100, 100); s.key("Escape")
+        s.send("990717WClass", 0x0010)    # window messages through wintool.exe
+    # every process the session started is gone here, whatever happened
+
+Each session has its own X display and its own Wine prefix (build/wineprefixNN-gui, made once), whose
+wineserver is shut down at the end, so no Wine process outlives a test.
+"""
+import argparse
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+SKIP = 77
+
+
+def parse_args(argv=None):
+    p = argparse.ArgumentParser()
+    p.add_argument("--tree", required=True, help="the build tree holding Brisalo6/ and bin/")
+    p.add_argument("--arch", default="64")
+    p.add_argument("--size", default="1024x768")
+    p.add_argument("--keep", help="folder to copy screenshots into")
+    return p.parse_args(argv)
+
+
+class Image:
+    """A screenshot as raw RGB, read through ImageMagick."""
+
+    def __init__(self, path):
+        self.path = path
+        ppm = subprocess.run(["convert", path, "-depth", "8", "ppm:-"], check=True,
+                             stdout=subprocess.PIPE).stdout
+        # P6\n W H\n 255\n data
+        parts = ppm.split(maxsplit=4)
+        self.width, self.height = int(parts[1]), int(parts[2])
+        self.data = parts[4]
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def count(self, predicate, box=None):
+        x0, y0, x1, y1 = box or (0, 0, self.width, self.height)
+        return sum(1 for y in range(y0, y1) for x in range(x0, x1) if predicate(self.pixel(x, y)))
+
+    def distinct_colours(self, step=4):
+        return len({self.pixel(x, y) for y in range(0, self.height, step) for x in range(0, self.width, step)})
+
+
+class Session:
+    def __init__(self, args, size=None, log_dir=None):
+        self.tree = os.path.abspath(args.tree)
+        self.arch = str(args.arch)
+        self.size = size or args.size
+        self.keep = args.keep
+        self.stage = os.path.join(self.tree, "Brisalo6")
+        self.wintool_exe = os.path.join(self.tree, "bin", "wintool.exe")
+        self.log_dir = log_dir or os.path.join(self.tree, "e2e-logs")
+        os.makedirs(self.log_dir, exist_ok=True)
+        self.procs = []
+        self.xvfb = None
+        self.env = dict(os.environ)
+        self.env["BRISALO_WINE_ARCH"] = self.arch
+        self.env["BRISALO_WINEPREFIX"] = os.path.join(ROOT, "build", f"wineprefix{self.arch}-gui")
+        self.env.setdefault("WINEDEBUG", "-all")
+        self._wine_env()
+
+    # -- set-up and clean-up -------------------------------------------------------------------
+    def _wine_env(self):
+        out = subprocess.run(
+            ["bash", "-c", f"source '{ROOT}/scripts/wine-env.sh' && env -0"],
+            env=self.env, check=True, stdout=subprocess.PIPE).stdout
+        for item in out.split(b"\0"):
+            if b"=" in item:
+                k, v = item.split(b"=", 1)
+                self.env[k.decode()] = v.decode()
+        self.wine = "/usr/lib/wine/wine" if self.arch == "32" else "/usr/lib/wine/wine64"
+        self.wineserver = self.env.get("WINESERVER", "wineserver")
+
+    def __enter__(self):
+        for tool in ("Xvfb", "xdotool", "convert", "import"):
+            if not shutil.which(tool):
+                print(f"missing {tool}", file=sys.stderr)
+                sys.exit(SKIP)
+        r, w = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(w), "-screen", "0", f"{self.size}x24", "-nolisten", "tcp",
+             "-ac", "+extension", "RANDR"], pass_fds=(w,), stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL, start_new_session=True)
+        os.close(w)
+        display = os.read(r, 64).decode().strip()
+        os.close(r)
+        self.env["DISPLAY"] = ":" + display
+        subprocess.run(["bash", "-c", f"source '{ROOT}/scripts/wine-env.sh' && brisalo_wine_up"],
+                       env=self.env, check=True)
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def close(self):
+        for p in self.procs:
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGKILL)
+                except ProcessLookupError:
+                    pass
+        subprocess.run([self.wineserver, "-k"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run([self.wineserver, "-w"], env=self.env, stdin=subprocess.DEVNULL,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=30)
+        for p in self.procs:
+            try:
+                p.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                pass
+        self.procs = []
+        if self.xvfb and self.xvfb.poll() is None:
+            self.xvfb.terminate()
+            try:
+                self.xvfb.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.xvfb.kill()
+        self.xvfb = None
+
+    # -- programs ------------------------------------------------------------------------------
+    def start(self, exe, *args, cwd=None, name=None):
+        """Starts a program of the staged folder (or a path) with arguments; returns the Popen."""
+        path = exe if os.path.isabs(exe) else os.path.join(self.stage, exe)
+        log = open(os.path.join(self.log_dir, (name or os.path.basename(exe)) + ".log"), "wb")
+        p = subprocess.Popen([self.wine, path, *args], env=self.env, cwd=cwd or self.stage,
+                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT,
+                             start_new_session=True)
+        self.procs.append(p)
+        return p
+
+    def wintool(self, *args, timeout=60):
+        r = subprocess.run([self.wine, self.wintool_exe, *map(str, args)], env=self.env,
+                           stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL, timeout=timeout)
+        return r.returncode, r.stdout.decode(errors="replace").strip()
+
+    def wait_window(self, cls, timeout_ms=30000):
+        """Waits for a visible window of the class; returns (hwnd, (left, top, right, bottom))."""
+        rc, out = self.wintool("wait", cls, timeout_ms, timeout=timeout_ms / 1000 + 30)
+        if rc != 0:
+            raise AssertionError(f"no window of class {cls} within {timeout_ms} ms")
+        f = out.split()
+        return f[0], tuple(int(v) for v in f[1:5])
+
+    def window_exists(self, cls):
+        return self.wintool("gone", cls, 0)[0] != 0
+
+    def wait_gone(self, cls, timeout_ms=30000):
+        return self.wintool("gone", cls, timeout_ms, timeout=timeout_ms / 1000 + 30)[0] == 0
+
+    def send(self, cls, msg, wparam=0, lparam=0):
+        rc, out = self.wintool("send", cls, msg, wparam, lparam)
+        return int(out) if rc == 0 and out else None
+
+    def post(self, cls, msg, wparam=0, lparam=0):
+        return self.wintool("post", cls, msg, wparam, lparam)[0] == 0
+
+    def title(self, cls):
+        rc, out = self.wintool("title", cls)
+        return out if rc == 0 else None
+
+    # -- the screen and input ------------------------------------------------------------------
+    def screenshot(self, name="screen.png"):
+        path = name if os.path.isabs(name) else os.path.join(self.log_dir, name)
+        subprocess.run(["import", "-display", self.env["DISPLAY"], "-window", "root", path], check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.keep:
+            os.makedirs(self.keep, exist_ok=True)
+            shutil.copy(path, self.keep)
+        return Image(path)
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
+
+    def click(self, x, y, button=1):
+        self.xdotool("mousemove", x, y, "click", button)
+
+    def drag(self, points, button=1, pause=0.02):
+        (x, y), rest = points[0], points[1:]
+        self.xdotool("mousemove", x, y, "mousedown", button)
+        for x, y in rest:
+            time.sleep(pause)
+            self.xdotool("mousemove", x, y)
+        self.xdotool("mouseup", button)
+
+    def key(self, *names):
+        self.xdotool("key", *names)
+
+    def type(self, text):
+        self.xdotool("type", text)
+
+    def wait_exit(self, proc, timeout=30):
+        try:
+            return proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            return None
+
+
+def wait_until(predicate, timeout=10.0, step=0.1):
+    end = time.time() + timeout
+    while time.time() < end:
+        v = predicate()
+        if v:
+            return v
+        time.sleep(step)
+    return predicate()
