@@ -12,15 +12,21 @@ source scripts/wine-env.sh
 JOBS=${JOBS:-$(nproc)}
 GEN=(); command -v ninja >/dev/null && GEN=(-G Ninja)
 HOST_BIN=$PWD/build/native/bin
+# ccache, where installed, lets several checkouts of the same sources share their compiled objects.
+LAUNCH=()
+if command -v ccache >/dev/null; then
+    LAUNCH=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$(dirname "$PWD")} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+fi
 
 configure() { # configure <dir> <args...>
     local dir=$1; shift
     if [ ! -f "$dir/CMakeCache.txt" ]; then
-        cmake -S . -B "$dir" "${GEN[@]}" "$@" >/dev/null
+        cmake -S . -B "$dir" "${GEN[@]}" "${LAUNCH[@]}" "$@" >/dev/null
     else
         local keep=()
         for a in "$@"; do case "$a" in -DCMAKE_TOOLCHAIN_FILE=*) ;; *) keep+=("$a") ;; esac; done
-        cmake "$dir" "${keep[@]}" >/dev/null
+        cmake "$dir" "${LAUNCH[@]}" "${keep[@]}" >/dev/null
     fi
 }
 build() { cmake --build "$1" -j "$JOBS" 2>&1 | grep -vE '^\[[0-9]+/[0-9]+\] ' || [ "${PIPESTATUS[0]}" -eq 0 ]; }
