@@ -35,9 +35,6 @@ void NoMove(Document*, int, int, int) {}
 void NoIndex(Document*, int) {}
 void NoDuplicate(Document*, int, Layer*) {}
 
-void NoCommand(int, int) {}
-void NoMoveRecord(int, int, int) {}
-
 constexpr DocumentHooks kDefaultDocumentHooks = {
     .messageBox = AnswerYes,
     .promptText = NoPrompt,
@@ -68,17 +65,15 @@ constexpr UndoHooks kDefaultUndoHooks = {
     .toggleVisibility = NoIndex,
     .duplicateLayer = NoDuplicate,
 };
-constexpr TutorialHooks kDefaultTutorialHooks = {.layerCommand = NoCommand, .moveLayer = NoMoveRecord};
 
 }  // namespace
 
 DocumentHooks g_documentHooks = kDefaultDocumentHooks;
 UndoHooks g_undoHooks = kDefaultUndoHooks;
-TutorialHooks g_tutorialHooks = kDefaultTutorialHooks;
 
 void ResetDocumentHooks()
 {
     g_documentHooks = kDefaultDocumentHooks;
     g_undoHooks = kDefaultUndoHooks;
-    g_tutorialHooks = kDefaultTutorialHooks;
+    ResetTutorialHooks();
 }

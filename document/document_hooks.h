@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "document/rect.h"
+#include "document/tutorial_hooks.h"
 #include "raster/bitmap.h"
 
 struct Document;
@@ -86,23 +87,7 @@ struct UndoHooks {
     void (*duplicateLayer)(Document* doc, int sourceIndex, Layer* copy);
 };
 
-// Tutorial records of the layer commands; the recorder ignores them unless it is recording.
-enum : int {
-    kTutorSelectLayer = 23,       // value: new index minus the current index
-    kTutorNewLayer = 24,
-    kTutorDeleteLayer = 25,
-    kTutorDuplicateLayer = 26,
-    kTutorBlendMode = 27,         // value: the blend mode
-    kTutorToggleVisibility = 28,  // value: index minus the current index
-    kTutorMergeDown = 29,
-};
-struct TutorialHooks {
-    void (*layerCommand)(int code, int value);
-    void (*moveLayer)(int from, int to, int after);
-};
-
 extern DocumentHooks g_documentHooks;
 extern UndoHooks g_undoHooks;
-extern TutorialHooks g_tutorialHooks;
 
 void ResetDocumentHooks();

@@ -38,14 +38,13 @@ void ClearSlot(UndoSlot* s)
     s->tutorA = s->tutorB = 0;
 }
 
-// While a record is applied, the layer commands it calls record neither undo nor tutorial steps.
+// While a record is applied, the operations it calls record neither undo nor tutorial steps.
 struct ApplyScope {
     TutorialHooks saved = g_tutorialHooks;
     ApplyScope()
     {
         g_applying = true;
-        g_tutorialHooks.layerCommand = [](int, int) {};
-        g_tutorialHooks.moveLayer = [](int, int, int) {};
+        ResetTutorialHooks();
     }
     ~ApplyScope()
     {
