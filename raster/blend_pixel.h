@@ -99,8 +99,9 @@ BLEND_INLINE Rgb4 MixFloat(const Rgb4& cb, const Rgb4& cs)
     else if constexpr (Mode == kBlendSaturation)
         return SetSatLum(cb, Sat(cs), Lum(cb));
     else {
+        // the backdrop's hue and saturation under the layer's luminosity
         static_assert(Mode == kBlendLuminosity);
-        return SetLum(cs, Lum(cb), Min3(cs), Max3(cs));
+        return SetLum(cb, Lum(cs), Min3(cb), Max3(cb));
     }
 }
 
