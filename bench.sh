@@ -5,8 +5,4 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
 scripts/build.sh native
-for b in build/native/bench/*; do
-    [ -x "$b" ] || continue
-    echo "== $(basename "$b")"
-    "$b" "$@"
-done
+exec scripts/run-benchmarks.sh build/native/bench "$@"

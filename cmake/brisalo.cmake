@@ -9,6 +9,8 @@
 #   brisalo_bench(name SOURCES ... [LIBS ...] [SMOKE_ARGS ...])
 #                                                 a Google Benchmark program (native tree only), with a
 #                                                 quick smoke run in ctest
+#   brisalo_bench_runner_test()                   after every bench folder: ./bench.sh's runner must
+#                                                 run each of those programs to its ratio lines
 #
 # Portable code is an ordinary static library; platform variants are separate files chosen with
 # BRISALO_WIN32 in the module's CMakeLists.txt.
@@ -94,4 +96,15 @@ function(brisalo_bench name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
     add_test(NAME ${name}_smoke COMMAND ${name} --benchmark_min_time=0.001 ${B_SMOKE_ARGS})
     set_tests_properties(${name}_smoke PROPERTIES LABELS bench TIMEOUT 300)
+    set_property(GLOBAL APPEND PROPERTY BRISALO_BENCHES ${name})
+endfunction()
+
+function(brisalo_bench_runner_test)
+    get_property(benches GLOBAL PROPERTY BRISALO_BENCHES)
+    if(NOT benches)
+        return()
+    endif()
+    add_test(NAME bench_runner_runs_every_benchmark
+             COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/run_benchmarks_test.sh ${CMAKE_BINARY_DIR}/bench ${benches})
+    set_tests_properties(bench_runner_runs_every_benchmark PROPERTIES LABELS bench TIMEOUT 600)
 endfunction()
