@@ -11,6 +11,12 @@ bool DrawWallpapers(const std::string& programDir);
 bool DrawSkins(const std::string& programDir);
 // The sound effects under wave\.
 bool WriteSounds(const std::string& programDir);
+// The papers and the pencil, charcoal and chalk textures under paper\.
+bool DrawPapers(const std::string& programDir);
+// The tool cursors under cursor\ (.ncr: the Windows cursor file layout).
+bool DrawCursors(const std::string& programDir);
+// The magic effects under magic\: strips of square frames with alpha.
+bool DrawEffectStrips(const std::string& programDir);
 // brisaloc.inf; lists the files already in the folder, so it runs after the other families.
 bool WriteSetupInf(const std::string& programDir);
 

@@ -18,6 +18,9 @@ int main(int argc, char** argv)
         {"wallpapers", assets::DrawWallpapers},
         {"skins", assets::DrawSkins},
         {"sounds", assets::WriteSounds},
+        {"papers", assets::DrawPapers},
+        {"cursors", assets::DrawCursors},
+        {"effect strips", assets::DrawEffectStrips},
         // last: it lists the files the families above wrote
         {"setup information", assets::WriteSetupInf},
     };
