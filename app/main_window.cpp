@@ -7,6 +7,7 @@
 #include "app/document_desk.h"
 #include "app/resource.h"
 #include "app/workspace.h"
+#include "widgets/keyboard.h"
 #include "widgets/layers.h"
 #include "widgets/message_box.h"
 #include "widgets/messages.h"
@@ -135,13 +136,16 @@ void OnTimer(HWND, UINT_PTR id)
     case kTimerHint:
         widgets::HintTimer();
         break;
+    case kTimerCaret:
+        widgets::CaretTimer();
+        break;
     case kTimerAnimation:
         if (Desk())
             Desk()->Tick(static_cast<int>(id));
         break;
     default:
-        // sound 23, paint repeat 101, marching ants 1032 and the caret 10 belong to the painting
-        // parts; a tick nobody owns any more stops its timer instead of firing for ever
+        // sound 23, paint repeat 101 and the marching ants 1032 belong to the painting parts; a
+        // tick nobody owns any more stops its timer instead of firing for ever
         if (!g_shellSeams.paintTimer(static_cast<unsigned>(id)))
             KillTimer(mainWindow, id);
         break;
@@ -161,6 +165,9 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         lastMouseMove = GetTickCount();
     }
     if (widgets::MessageBoxActive() && widgets::RouteMessageBox(wnd, msg, wp, lp))
+        return 0;
+    // a text field or the canvas text holding the keyboard sees the keys before anybody else
+    if (widgets::RouteKeyboard(msg, wp, lp))
         return 0;
     if (widgets::RouteDialog(wnd, msg, wp, lp) || widgets::RoutePopup(wnd, msg, wp, lp) ||
         widgets::RouteFullScreen(wnd, msg, wp, lp))

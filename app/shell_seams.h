@@ -22,8 +22,8 @@ struct ShellSeams {
     // Plays a tutorial file (the command line named one).
     void (*playTutorial)(const char* path);
     // The main window's timers that the painting parts start and own: the sound library's 23, the
-    // paint repeat 101 while a button is held on the canvas, the marching ants 1032 and the text
-    // caret 10.  True when the owner handled the tick.
+    // paint repeat 101 while a button is held on the canvas and the marching ants 1032 (the text
+    // caret 10 is the toolkit's).  True when the owner handled the tick.
     bool (*paintTimer)(unsigned id);
 };
 extern ShellSeams g_shellSeams;

@@ -22,10 +22,12 @@
 #include "document/document_save.h"
 #include "document/undo.h"
 #include "document/vkd_file.h"
+#include "platform/text.h"
 #include "platform/win32/win32_host.h"
 #include "raster/bmp_file.h"
 #include "widgets/layers.h"
 #include "widgets/message_box.h"
+#include "widgets/prompt_box.h"
 #include "widgets/skin.h"
 
 namespace app {
@@ -84,6 +86,9 @@ int OpenCommand(int command, intptr_t parameter)
     return FileOpenCommand(command, parameter);
 }
 
+// The document core's text questions (the layer's new name) in the program's prompt.
+int PromptText(const char* title, char* text, int capacity) { return widgets::PromptText(title, text, capacity); }
+
 void ColourPicked(Colour colour, bool background) { (background ? backgroundColour : foregroundColour) = colour; }
 
 // The "Preferences" dialog on the modal dialog layer.  It reports from inside itself, so it is
@@ -141,6 +146,12 @@ int ShellCommand(int command, intptr_t parameter)
 {
     switch (command) {
     case kCommandQuit:
+        // a prompt waiting for an answer is cancelled first: what asked it finishes, then the quit
+        if (widgets::PromptActive()) {
+            widgets::CancelPrompt();
+            PostCommand(kCommandQuit);
+            return 1;
+        }
         Shutdown(mainWindow);
         return 1;
     case kCommandPreferences:
@@ -191,6 +202,8 @@ void InstallDocumentHooks(int sw, int sh)
     g_documentHooks.addRecentFile = AddRecent;
     g_documentHooks.beginWait = BeginWait;
     g_documentHooks.endWait = EndWait;
+    g_documentHooks.promptText = PromptText;
+    g_documentHooks.charBytes = platform::CharBytes;
     SetSoundPlayer(PlayWaveEffect);
     SetSoundOn(options.sound != 0);
     SetNewDocumentDefaults(newDocumentDefaults.width, newDocumentDefaults.height, newDocumentDefaults.colorMode,

@@ -1,5 +1,7 @@
 #include "document/document_hooks.h"
 
+#include "raster/text_bytes.h"
+
 namespace {
 
 int AnswerYes(const char*, const char*) { return kAnswerYes; }
@@ -12,19 +14,6 @@ void NoDoc(Document*) {}
 void NoPresent(Document*, const Rect&) {}
 void NoLayer(Document*, Layer*) {}
 void Nothing() {}
-
-int Utf8Bytes(const char* s)
-{
-    auto c = static_cast<unsigned char>(s[0]);
-    int n = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-    if (n > 1 && c >= 0xF8)
-        n = 1;
-    for (int i = 1; i < n; ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80)
-            return 1;   // not a well-formed sequence: bytes stand alone
-    }
-    return n;
-}
 
 int KeepNoLayer(Document*, int, Layer*) { return 0; }
 void NoNewLayer(Document*, int, const char*) {}
@@ -53,7 +42,7 @@ constexpr DocumentHooks kDefaultDocumentHooks = {
     .createHistory = Accept,
     .discardHistory = NoDoc,
     .releaseSelection = NoDoc,
-    .charBytes = Utf8Bytes,
+    .charBytes = Utf8CharBytes,
 };
 constexpr UndoHooks kDefaultUndoHooks = {
     .deleteLayer = KeepNoLayer,

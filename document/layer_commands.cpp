@@ -250,7 +250,8 @@ int OpacitySliderCommand(Document* doc, int subCode, int32_t value)
 int RenameLayer(Document* doc, int32_t index, const char* name)
 {
     Layer* layer = doc && name ? LayerAt(doc, index) : nullptr;
-    if (!layer)
+    // a layer box row without a name could not be told apart or clicked by its name
+    if (!layer || !*name)
         return 0;
     const LayerProps before = layer->props;
     SetLayerName(layer, name);
@@ -267,8 +268,8 @@ int RenameLayerCommand(Document* doc, int32_t index)
     Layer* layer = doc ? LayerAt(doc, index) : nullptr;
     if (!layer)
         return 0;
-    // Room for a longer answer than fits: RenameLayer cuts it on a character boundary.
-    char text[kLayerNameSize * 4];
+    // The prompt keeps the answer within the name field, between characters.
+    char text[kLayerNameSize];
     std::snprintf(text, sizeof text, "%s", layer->props.name);
     if (g_documentHooks.promptText("Rename the Layer", text, static_cast<int>(sizeof text)) != kAnswerYes)
         return 0;

@@ -56,7 +56,7 @@ int OpacitySliderCommand(Document* doc, int subCode, int32_t value);
 int SetLayerOpacity(Document* doc, int32_t value);
 // Prompts "Rename the Layer" with the current name; renames on the affirmative answer.
 int RenameLayerCommand(Document* doc, int32_t index);
-// Renames the layer at index (cut to 39 bytes on a character boundary).
+// Renames the layer at index (cut to 39 bytes on a character boundary); an empty name is refused.
 int RenameLayer(Document* doc, int32_t index, const char* name);
 int SetBlendModeCommand(Document* doc, int32_t mode);
 // The effect dialogs' results for the current layer: the parameters (kept in range) and whether the

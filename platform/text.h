@@ -18,4 +18,8 @@ int32_t TextHeight(Font* font);
 void PaintText(Bitmap* target, const Rect& clip, int32_t x, int32_t y, const char* text, int length, Font* font,
               Colour colour);
 
+// Bytes of the character that starts at s in the system's code page (2 for the lead byte of a
+// double-byte character), at least 1.
+int CharBytes(const char* s);
+
 }  // namespace platform

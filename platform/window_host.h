@@ -22,7 +22,14 @@ public:
     virtual Point CursorPosition() = 0;
     virtual int32_t ScreenWidth() = 0;
     virtual int32_t ScreenHeight() = 0;
+    // The modifier keys held now (kModShift, kModCtrl), for keys whose meaning they change.
+    virtual unsigned KeyModifiers() { return 0; }
+    // A millisecond clock, for telling a double click from two clicks.
+    virtual uint32_t Milliseconds() = 0;
 };
+
+constexpr unsigned kModShift = 1;
+constexpr unsigned kModCtrl = 2;
 
 WindowHost* Host();
 // Returns the host that was installed before.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "platform/window_host.h"
+#include "widgets/keyboard.h"
 #include "widgets/message_box.h"
 #include "widgets/messages.h"
 #include "widgets/skin.h"
@@ -12,7 +14,8 @@
 namespace widgets {
 namespace {
 
-Widget* dialog = nullptr;
+// Open dialogs, the one in front last; a dialog may open another over itself (a prompt).
+std::vector<Widget*> dialogs;
 Widget* popup = nullptr;
 bool fullScreenOn = false;
 FullScreenMode fullScreen{};
@@ -44,31 +47,50 @@ platform::Font* HintFont()
 
 void OpenDialog(Widget* d)
 {
-    dialog = d;
-    if (d) {
-        d->Opened();
-        d->Invalidate();
-    }
+    if (!d)
+        return;
+    // what was typed into before the dialog waits until it closes
+    PushKeyboardFocus();
+    dialogs.push_back(d);
+    d->Opened();
+    d->Invalidate();
 }
 
 void CloseDialog()
 {
-    if (!dialog)
+    if (dialogs.empty())
         return;
-    Widget* d = dialog;
-    dialog = nullptr;
+    Widget* d = dialogs.back();
+    dialogs.pop_back();
     d->Invalidate();
     d->Closed();
     ResetCapture();
+    PopKeyboardFocus();
 }
 
-Widget* CurrentDialog() { return dialog; }
+void CloseDialog(Widget* d)
+{
+    if (!d)
+        return;
+    if (CurrentDialog() == d) {
+        CloseDialog();
+        return;
+    }
+    auto it = std::find(dialogs.begin(), dialogs.end(), d);
+    if (it == dialogs.end())
+        return;
+    dialogs.erase(it);
+    d->Invalidate();
+    d->Closed();
+}
+
+Widget* CurrentDialog() { return dialogs.empty() ? nullptr : dialogs.back(); }
 
 int RouteDialog(void* window, unsigned message, uintptr_t wParam, intptr_t lParam)
 {
-    if (!dialog)
+    Widget* d = CurrentDialog();
+    if (!d)
         return 0;
-    Widget* d = dialog;
     switch (message) {
     case kMsgMouseMove:
         if (!d->MouseMove(window, wParam, lParam))
@@ -258,8 +280,9 @@ void DrawLayers(Bitmap* screen, const Rect& clip)
 {
     if (popup && popup->Shown())
         popup->Draw(screen, clip);
-    if (dialog && dialog->Shown())
-        dialog->Draw(screen, clip);
+    for (Widget* d : dialogs)
+        if (d->Shown())
+            d->Draw(screen, clip);
     DrawMessageBox(screen, clip);
     if (!hintShown.empty() && !platform::Intersect(clip, hintRect).Empty()) {
         FillBox(screen, clip, hintRect, 0x3A3F46);

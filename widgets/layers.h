@@ -8,9 +8,13 @@
 
 namespace widgets {
 
-// Modal dialog: while one is open every mouse message goes to it.  The opener keeps ownership.
+// Modal dialog: while one is open every mouse message goes to it.  The opener keeps ownership.  A
+// dialog may open another over itself; CloseDialog closes the one in front and CurrentDialog names
+// it.  A dialog puts the keyboard focus aside while it is up (keyboard.h).
 void OpenDialog(Widget* dialog);
 void CloseDialog();
+// Closes that dialog wherever it is in the stack (nothing when it is not open).
+void CloseDialog(Widget* dialog);
 Widget* CurrentDialog();
 int RouteDialog(void* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 

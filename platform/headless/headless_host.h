@@ -31,6 +31,8 @@ public:
     Point CursorPosition() override { return cursor; }
     int32_t ScreenWidth() override { return width_; }
     int32_t ScreenHeight() override { return height_; }
+    unsigned KeyModifiers() override { return modifiers; }
+    uint32_t Milliseconds() override { return clock; }
 
     void Post(unsigned message, uintptr_t wParam = 0, intptr_t lParam = 0) { queue.push_back({message, wParam, lParam}); }
 
@@ -40,6 +42,8 @@ public:
     std::map<unsigned, unsigned> timers;
     int cursorRestores = 0;
     Point cursor;
+    unsigned modifiers = 0;
+    uint32_t clock = 0;   // tests move it on
 
 private:
     int32_t width_, height_;

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "platform/text.h"
+#include "raster/text_bytes.h"
 
 namespace platform {
 
@@ -46,5 +47,7 @@ void PaintText(Bitmap* target, const Rect& clip, int32_t x, int32_t y, const cha
             }
     }
 }
+
+int CharBytes(const char* s) { return Utf8CharBytes(s); }
 
 }  // namespace platform

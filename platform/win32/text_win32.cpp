@@ -68,4 +68,9 @@ void PaintText(Bitmap* target, const Rect& clip, int32_t x, int32_t y, const cha
     DeleteDC(dc);
 }
 
+int CharBytes(const char* s)
+{
+    return s[0] && s[1] && IsDBCSLeadByte(static_cast<BYTE>(s[0])) ? 2 : 1;
+}
+
 }  // namespace platform

@@ -39,4 +39,9 @@ int32_t Win32Host::ScreenWidth() { return GetSystemMetrics(SM_CXSCREEN); }
 
 int32_t Win32Host::ScreenHeight() { return GetSystemMetrics(SM_CYSCREEN); }
 
+unsigned Win32Host::KeyModifiers()
+{
+    return ((GetKeyState(VK_SHIFT) & 0x8000) ? kModShift : 0u) | ((GetKeyState(VK_CONTROL) & 0x8000) ? kModCtrl : 0u);
+}
+
 }  // namespace platform

@@ -17,6 +17,8 @@ public:
     Point CursorPosition() override;
     int32_t ScreenWidth() override;
     int32_t ScreenHeight() override;
+    unsigned KeyModifiers() override;
+    uint32_t Milliseconds() override { return GetTickCount(); }
 
 private:
     HWND window_;

@@ -183,6 +183,7 @@ TEST_F(LayerCommands, RenameAsksAndKeepsTheOldNameOnCancel)
     g_documentHooks.promptText = [](const char* title, char* text, int capacity) {
         EXPECT_STREQ(title, "Rename the Layer");
         EXPECT_STREQ(text, "Background");
+        EXPECT_EQ(capacity, kLayerNameSize);   // the prompt itself keeps the answer within the field
         std::snprintf(text, static_cast<size_t>(capacity), "%s", "Sky and hills");
         return g_seen.answer;
     };
@@ -195,6 +196,9 @@ TEST_F(LayerCommands, RenameAsksAndKeepsTheOldNameOnCancel)
     EXPECT_STREQ(g_seen.propsBefore.name, "Background");
     EXPECT_STREQ(g_seen.propsAfter.name, "Sky and hills");
     EXPECT_EQ(RenameLayerCommand(doc, 5), 0);
+    // an empty name is refused and the layer keeps its own
+    EXPECT_EQ(RenameLayer(doc, 0, ""), 0);
+    EXPECT_STREQ(doc->top->props.name, "Sky and hills");
 }
 
 TEST_F(LayerCommands, MoveLayer)
