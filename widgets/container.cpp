@@ -109,7 +109,7 @@ const char* Container::HintAt(Point p)
         if ((*it)->Shown())
             if (const char* hint = (*it)->HintAt(p))
                 return hint;
-    return nullptr;
+    return Widget::HintAt(p);
 }
 
 }  // namespace widgets

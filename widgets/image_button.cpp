@@ -7,8 +7,9 @@ namespace widgets {
 
 ImageButton::ImageButton(const Rect& rect, const char* up, const char* down, const char* disabled,
                          const char* caption, int command, const char* hint)
-    : Widget(rect), caption_(caption ? caption : ""), hint_(hint ? hint : ""), command_(command)
+    : Widget(rect), caption_(caption ? caption : ""), command_(command)
 {
+    SetHint(hint);
     const char* names[3] = {up, down, disabled};
     for (int i = 0; i < 3; ++i)
         states_[i] = names[i] ? LoadSkin(names[i]) : nullptr;
@@ -75,11 +76,6 @@ void ImageButton::Draw(Bitmap* screen, const Rect& clip)
         platform::PaintText(screen, platform::Intersect(clip, area), x + (pressed_ ? 1 : 0), y, caption_.c_str(), n,
                            font_, colour);
     }
-}
-
-const char* ImageButton::HintAt(Point p)
-{
-    return Shown() && !hint_.empty() && AbsoluteRect().Contains(p) ? hint_.c_str() : nullptr;
 }
 
 }  // namespace widgets

@@ -19,14 +19,13 @@ public:
     int LButtonUp(void* window, uintptr_t wParam, intptr_t lParam) override;
     int MouseMove(void* window, uintptr_t wParam, intptr_t lParam) override;
     void Draw(Bitmap* screen, const Rect& clip) override;
-    const char* HintAt(Point p) override;
 
     bool Pressed() const { return pressed_; }
     int CommandCode() const { return command_; }
 
 private:
     Bitmap* states_[3] = {};
-    std::string caption_, hint_;
+    std::string caption_;
     int command_;
     bool pressed_ = false;
     platform::Font* font_ = nullptr;

@@ -95,6 +95,7 @@ int RouteDialog(void* window, unsigned message, uintptr_t wParam, intptr_t lPara
     case kMsgMouseMove:
         if (!d->MouseMove(window, wParam, lParam))
             RestoreCursor();
+        HintTrack(d->HintAt(PointFromParam(lParam)), PointFromParam(lParam));
         return 1;
     case kMsgLButtonDown:
         if (!d->LButtonDown(window, wParam, lParam))
@@ -171,6 +172,11 @@ int RoutePopup(void* window, unsigned message, uintptr_t wParam, intptr_t lParam
         ClosePopup();
         return 1;
     case kMsgRButtonUp:
+        return 1;
+    case kMsgChar:
+        if (wParam != kKeyEscape)
+            return 0;
+        ClosePopup();
         return 1;
     }
     return 0;

@@ -19,7 +19,7 @@ Widget* CurrentDialog();
 int RouteDialog(void* window, unsigned message, uintptr_t wParam, intptr_t lParam);
 
 // Pop-up (a menu or a drop-down panel): the layer owns it and destroys it when it closes, which a
-// press outside it or a right press does.
+// press outside it, a right press or Escape does.
 void OpenPopup(Widget* popup);
 void ClosePopup();
 Widget* CurrentPopup();

@@ -29,6 +29,8 @@ std::string SkinPath(const char* name)
     std::string path = programDir;
     if (!path.empty() && path.back() != '\\')
         path += '\\';
+    if (std::string(name).find('\\') != std::string::npos)
+        return path + name;
     return path + "res\\tools\\" + name;
 }
 

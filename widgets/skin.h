@@ -18,6 +18,7 @@ void SetProgramDir(const std::string& dir);
 const std::string& ProgramDir();
 
 // program directory + "res\tools\" + name, with a backslash added to the directory when missing.
+// A name with a folder of its own ("res\layer\eye.img") is taken from the program directory.
 std::string SkinPath(const char* name);
 // Null when there is no loader or the file cannot be read.  The caller owns the bitmap.
 Bitmap* LoadSkin(const char* name);

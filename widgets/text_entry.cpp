@@ -25,8 +25,9 @@ constexpr Colour kSelectionInk = 0xFFFFFF;
 }  // namespace
 
 TextEntry::TextEntry(const Rect& rect, const char* text, size_t limit, const char* hint)
-    : Widget(rect), edit_(limit, false), hint_(hint ? hint : ""), font_(platform::NewFont("Arial", 15, false))
+    : Widget(rect), edit_(limit, false), font_(platform::NewFont("Arial", 15, false))
 {
+    SetHint(hint);
     edit_.SetText(text);
 }
 
@@ -263,11 +264,6 @@ void TextEntry::Draw(Bitmap* screen, const Rect& clip)
         const int32_t x = XOf(edit_.Caret());
         FillBox(screen, textClip, {x, in.top + 3, x + 1, in.bottom - 3}, kInk);
     }
-}
-
-const char* TextEntry::HintAt(Point p)
-{
-    return Shown() && !hint_.empty() && AbsoluteRect().Contains(p) ? hint_.c_str() : nullptr;
 }
 
 }  // namespace widgets

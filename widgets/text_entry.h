@@ -35,7 +35,6 @@ public:
     int LButtonDblClk(void* window, uintptr_t wParam, intptr_t lParam) override;
     int MouseMove(void* window, uintptr_t wParam, intptr_t lParam) override;
     void Draw(Bitmap* screen, const Rect& clip) override;
-    const char* HintAt(Point p) override;
 
     int TypeChar(int character) override;
     int PressKey(int virtualKey, unsigned modifiers) override;
@@ -56,7 +55,6 @@ private:
     void KeepCaretInView();
 
     TextEdit edit_;
-    std::string hint_;
     platform::Font* font_ = nullptr;
     int32_t scroll_ = 0;   // pixels of text hidden at the left
     bool caretOn_ = false;

@@ -112,7 +112,10 @@ int Widget::MouseMove(void*, uintptr_t, intptr_t) { return 0; }
 
 void Widget::SetChildren(Widget**, int) {}
 
-const char* Widget::HintAt(Point) { return nullptr; }
+const char* Widget::HintAt(Point p)
+{
+    return Shown() && !hint_.empty() && AbsoluteRect().Contains(p) ? hint_.c_str() : nullptr;
+}
 
 void Widget::Opened() {}
 
@@ -147,6 +150,11 @@ void Widget::FireCommand(int code)
 {
     if (parent_ && parent_->Command(code, Id()))
         return;
+    SendCommand(code);
+}
+
+void SendCommand(int code)
+{
     if (commandSink)
         commandSink(code);
 }

@@ -9,6 +9,7 @@
 // itself; the owner of a top-level control (a panel, a dialog, the message box) destroys it.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "platform/geometry.h"
 #include "raster/bitmap.h"
@@ -54,7 +55,8 @@ public:
     // 23: draws the part of the control inside clip (main-window coordinates) into the screen buffer.
     virtual void Draw(Bitmap* screen, const Rect& clip) = 0;
     virtual void SetChildren(Widget** children, int count);  // 24
-    // 25: the hint text for a main-window point over this control, or null.
+    // 25: the hint text for a main-window point over this control, or null.  By default the
+    // control's own hint (SetHint) anywhere on it.
     virtual const char* HintAt(Point p);
     virtual void Opened();                        // 26
     virtual void Closed();                        // 27
@@ -69,6 +71,9 @@ public:
     const void* Identity() const { return identity_; }
     int Id() const { return static_cast<int>(extra_[0]); }
     void SetId(int id) { extra_[0] = id; }
+    // The short text shown beside the control when the mouse rests on it.
+    void SetHint(const char* hint) { hint_ = hint ? hint : ""; }
+    const std::string& Hint() const { return hint_; }
 
 protected:
     // True when the main-window point lies on this control.
@@ -88,6 +93,7 @@ protected:
     const void* identity_;
     intptr_t extra_[2] = {0, 0};  // the control's id for its container, and a spare word
     Widget* parent_ = nullptr;
+    std::string hint_;
 };
 
 // The capture rule: one control at a time may own the mouse, so a drag that began in one control is
@@ -99,6 +105,8 @@ void ResetCapture();
 // Where commands of controls without a taker go: the main window's command dispatcher.
 using CommandSink = void (*)(int code);
 void SetCommandSink(CommandSink sink);
+// Hands a command straight to the sink (for a control that is gone by the time it would fire).
+void SendCommand(int code);
 
 // Repaints of controls are clipped to this main-window rectangle (the screen by default).
 void SetInvalidateClip(const Rect& clip);
