@@ -1,0 +1,107 @@
+#include "select/effect_strips.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "raster/bmp_file.h"
+#include "raster/stretch.h"
+
+Bitmap* LoadEffectStrip(const char* path)
+{
+    Bitmap* b = path ? GetICALPHAFile(path) : nullptr;
+    if (b && (b->height <= 0 || b->width < b->height || b->bitsPerPixel != 32)) {
+        DeletePic(b);
+        return nullptr;
+    }
+    return b;
+}
+
+int EffectFrameCount(const Bitmap* strip) { return strip && strip->height > 0 ? strip->width / strip->height : 0; }
+
+Bitmap* EffectThumbnail(const Bitmap* strip)
+{
+    if (EffectFrameCount(strip) < 1)
+        return nullptr;
+    Bitmap* t = NewRGBAPic(kEffectThumbSide, kEffectThumbSide);
+    if (t && !BlockStretch(t, 0, 0, kEffectThumbSide, kEffectThumbSide, strip, 0, 0, strip->height, strip->height)) {
+        DeletePic(t);
+        t = nullptr;
+    }
+    return t;
+}
+
+void ReleaseEffectBrowser(EffectBrowser* browser)
+{
+    for (EffectPageSlot& s : browser->slots) {
+        DeletePic(s.strip);
+        DeletePic(s.thumbnail);
+        s = EffectPageSlot{};
+    }
+}
+
+void ShowEffectPage(EffectBrowser* browser, const std::vector<std::string>& files, int first)
+{
+    ReleaseEffectBrowser(browser);
+    browser->first = std::max(first, 0);
+    const int places = std::clamp(browser->slotCount, 0, kEffectsPerPage);
+    int slot = 0;
+    for (size_t i = 0; i < files.size() && slot < places; ++i) {
+        const int index = static_cast<int>(i);
+        if (index < browser->first || index >= browser->first + kEffectsPerPage)
+            continue;
+        EffectPageSlot& s = browser->slots[slot++];
+        s.path = files[i];
+        s.strip = LoadEffectStrip(files[i].c_str());
+        s.thumbnail = EffectThumbnail(s.strip);
+        if (!s.thumbnail) {
+            DeletePic(s.strip);
+            s.strip = nullptr;
+        }
+    }
+}
+
+int PreviousEffectPage(EffectBrowser* browser, const std::vector<std::string>& files)
+{
+    const int first = std::max(browser->first - kEffectsPerPage, 0);
+    if (first == browser->first)
+        return 0;
+    ShowEffectPage(browser, files, first);
+    return 1;
+}
+
+int NextEffectPage(EffectBrowser* browser, const std::vector<std::string>& files)
+{
+    const int n = static_cast<int>(files.size());
+    int first = browser->first + 2 * kEffectsPerPage < n ? browser->first + kEffectsPerPage : n - kEffectsPerPage;
+    first = std::max(first, 0);
+    if (first == browser->first)
+        return 0;
+    ShowEffectPage(browser, files, first);
+    return 1;
+}
+
+int32_t EffectFrameSide(double brushSize, int32_t stripHeight)
+{
+    const double size = std::round(std::clamp(brushSize, 0.0, 10000.0));
+    const double side = std::round((size + 5.0) * stripHeight / 37.0);
+    return static_cast<int32_t>(std::clamp(side, 1.0, double(kMaxBitmapSide)));
+}
+
+Bitmap* ScaledEffectStrip(const Bitmap* strip, double brushSize)
+{
+    const int frames = EffectFrameCount(strip);
+    if (frames < 1)
+        return nullptr;
+    const int32_t h = std::min(EffectFrameSide(brushSize, strip->height), kMaxBitmapSide / frames);
+    if (h < 1)
+        return nullptr;
+    Bitmap* out = NewRGBAPic(frames * h, h);
+    if (!out)
+        return nullptr;
+    for (int f = 0; f < frames; ++f)
+        if (!BlockStretch(out, f * h, 0, h, h, strip, f * strip->height, 0, strip->height, strip->height)) {
+            DeletePic(out);
+            return nullptr;
+        }
+    return out;
+}

@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "doc_fixture.h"
+#include "raster/bmp_file.h"
+#include "scratch_folder.h"
+#include "select/effect_strips.h"
+
+namespace {
+
+// A strip of `frames` frames of side `side`, frame f filled with the colour f + 1 (opaque) but
+// for a transparent top-left pixel.
+Bitmap* Strip(int frames, int32_t side)
+{
+    Bitmap* b = NewRGBAPic(frames * side, side);
+    for (int f = 0; f < frames; ++f) {
+        FillArgb(b, f * side, 0, side, side, 0xFF000000u | static_cast<uint32_t>(f + 1));
+        SetArgb(b, f * side, 0, 0);
+    }
+    return b;
+}
+
+class EffectStrips : public ::testing::Test {
+protected:
+    // 25 effects e00.mgc .. e24.mgc with i + 1 frames of 4 × 4 (at most 12); e07 is damaged.
+    std::vector<std::string> Files()
+    {
+        std::vector<std::string> files;
+        for (int i = 0; i < 25; ++i) {
+            char name[16];
+            std::snprintf(name, sizeof name, "e%02d.mgc", i);
+            files.push_back(dir.File(name));
+            if (i == 7) {
+                dir.Write(name, "BM not a picture");
+                continue;
+            }
+            Bitmap* b = Strip(std::min(i + 1, 12), 4);
+            EXPECT_TRUE(PT_PutBITMAPFile(b, files.back().c_str()));
+            DeletePic(b);
+        }
+        return files;
+    }
+    void TearDown() override { ReleaseEffectBrowser(&browser); }
+
+    ScratchFolder dir;
+    EffectBrowser browser;
+};
+
+TEST_F(EffectStrips, PagesMoveByTenAndTheLastPageEndsWithTheLastFile)
+{
+    const std::vector<std::string> files = Files();
+    browser.slotCount = 10;
+    ShowEffectPage(&browser, files, 0);
+    EXPECT_EQ(browser.slots[0].path, files[0]);
+    EXPECT_EQ(browser.slots[9].path, files[9]);
+    EXPECT_EQ(browser.slots[7].path, files[7]);   // the damaged file keeps its place, empty
+    EXPECT_EQ(browser.slots[7].thumbnail, nullptr);
+    ASSERT_NE(browser.slots[6].thumbnail, nullptr);
+    EXPECT_EQ(browser.slots[6].thumbnail->width, kEffectThumbSide);
+    EXPECT_EQ(Argb(browser.slots[6].thumbnail, 20, 20), 0xFF000001u);   // the first frame
+
+    const int firsts[] = {10, 15, 15};
+    for (int expected : firsts) {
+        NextEffectPage(&browser, files);
+        EXPECT_EQ(browser.first, expected);
+        EXPECT_EQ(browser.slots[0].path, files[static_cast<size_t>(expected)]);
+        EXPECT_EQ(browser.slots[9].path, files[static_cast<size_t>(expected) + 9]);
+    }
+    EXPECT_EQ(NextEffectPage(&browser, files), 0);
+    EXPECT_EQ(PreviousEffectPage(&browser, files), 1);
+    EXPECT_EQ(browser.first, 5);
+    EXPECT_EQ(PreviousEffectPage(&browser, files), 1);
+    EXPECT_EQ(PreviousEffectPage(&browser, files), 0);
+    EXPECT_EQ(browser.first, 0);
+
+    // A narrow panel has fewer places; a short folder shows what there is.
+    browser.slotCount = 3;
+    ShowEffectPage(&browser, files, 0);
+    EXPECT_EQ(browser.slots[2].path, files[2]);
+    EXPECT_TRUE(browser.slots[3].path.empty());
+    browser.slotCount = 10;
+    const std::vector<std::string> few(files.begin(), files.begin() + 4);
+    NextEffectPage(&browser, few);
+    EXPECT_EQ(browser.first, 0);
+    ShowEffectPage(&browser, {}, 0);
+    EXPECT_TRUE(browser.slots[0].path.empty());
+}
+
+TEST_F(EffectStrips, FrameSideFollowsTheBrushSizeAndKeepsTheFrameCount)
+{
+    EXPECT_EQ(EffectFrameSide(32, 74), 74);
+    EXPECT_EQ(EffectFrameSide(0, 74), 10);
+    EXPECT_EQ(EffectFrameSide(31.6, 74), 74);   // the size is rounded first
+    EXPECT_EQ(EffectFrameSide(0, 2), 1);        // never less than a pixel
+
+    Bitmap* strip = Strip(3, 74);
+    Bitmap* scaled = ScaledEffectStrip(strip, 0);
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_EQ(scaled->width, 30);
+    EXPECT_EQ(scaled->height, 10);
+    for (int f = 0; f < 3; ++f)   // each frame keeps its own colour to its edges
+        EXPECT_EQ(Argb(scaled, f * 10 + 9, 5), 0xFF000000u | static_cast<uint32_t>(f + 1)) << f;
+    DeletePic(scaled);
+    DeletePic(strip);
+
+    // Not a strip: a picture narrower than it is tall.
+    Bitmap* tall = NewRGBAPic(3, 4);
+    EXPECT_EQ(ScaledEffectStrip(tall, 10), nullptr);
+    DeletePic(tall);
+}
+
+}  // namespace
