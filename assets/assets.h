@@ -9,6 +9,8 @@ bool DrawSplash(const std::string& programDir);
 bool DrawWallpapers(const std::string& programDir);
 // The control skins under res\tools\.
 bool DrawSkins(const std::string& programDir);
+// The buttons of the tool boxes under res\tools\.
+bool DrawBoxSkins(const std::string& programDir);
 // The sound effects under wave\.
 bool WriteSounds(const std::string& programDir);
 // The papers and the pencil, charcoal and chalk textures under paper\.

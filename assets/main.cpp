@@ -17,6 +17,7 @@ int main(int argc, char** argv)
         {"splash", assets::DrawSplash},
         {"wallpapers", assets::DrawWallpapers},
         {"skins", assets::DrawSkins},
+        {"tool box skins", assets::DrawBoxSkins},
         {"sounds", assets::WriteSounds},
         {"papers", assets::DrawPapers},
         {"cursors", assets::DrawCursors},
