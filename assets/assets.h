@@ -13,6 +13,8 @@ bool DrawSkins(const std::string& programDir);
 bool DrawBoxSkins(const std::string& programDir);
 // The sound effects under wave\.
 bool WriteSounds(const std::string& programDir);
+// The painting sounds under wave\, one looping sound per family of tools.
+bool WriteToolSounds(const std::string& programDir);
 // The papers and the pencil, charcoal and chalk textures under paper\.
 bool DrawPapers(const std::string& programDir);
 // The tool cursors under cursor\ (.ncr: the Windows cursor file layout).

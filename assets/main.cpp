@@ -19,6 +19,7 @@ int main(int argc, char** argv)
         {"skins", assets::DrawSkins},
         {"tool box skins", assets::DrawBoxSkins},
         {"sounds", assets::WriteSounds},
+        {"painting sounds", assets::WriteToolSounds},
         {"papers", assets::DrawPapers},
         {"cursors", assets::DrawCursors},
         {"effect strips", assets::DrawEffectStrips},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "assets/assets.h"
+#include "platform/wave_file.h"
 #include "raster/bmp_file.h"
 #include "../common/scratch_folder.h"
 
@@ -172,6 +173,34 @@ TEST(GeneratedFiles, EffectStripsAreSquareFramesWithRealAlpha)
             EXPECT_GT(clear, side * side / 5) << "frame " << f << " has no see-through ground";
             EXPECT_EQ(edge, 0) << "frame " << f << " is cut at its edge";
         }
+    }
+}
+
+// Each looping painting sound: a wave file the sound library plays, long enough not to drone, and
+// joined end to start no more abruptly than any two neighbouring samples inside it.
+TEST(GeneratedFiles, PaintingSoundsLoopWithoutAClick)
+{
+    ScratchFolder dir;
+    ASSERT_TRUE(assets::WriteToolSounds(dir.Path()));
+    const char* names[] = {"brush.wav", "wet.wav", "airbrush.wav", "pencil.wav", "charcoal.wav", "chalk.wav",
+                           "marker.wav", "tube.wav", "oil.wav", "eraser.wav", "retouch.wav", "magic.wav"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        std::string bytes = dir.Read(std::string("wave/") + name);
+        platform::WaveSound s;
+        ASSERT_TRUE(platform::ParseWave(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &s));
+        ASSERT_EQ(s.bitsPerSample, 16);
+        const size_t n = s.data.size() / 2;
+        EXPECT_GE(n, size_t(s.samplesPerSecond));  // a second or more
+        auto sample = [&](size_t i) { return int(int16_t(s.data[2 * i] | s.data[2 * i + 1] << 8)); };
+        double steps = 0;
+        int peak = 0;
+        for (size_t i = 0; i + 1 < n; ++i) {
+            steps += std::abs(sample(i + 1) - sample(i));
+            peak = std::max(peak, std::abs(sample(i)));
+        }
+        EXPECT_GT(peak, 6000);  // audible
+        EXPECT_LT(std::abs(sample(0) - sample(n - 1)), 4 * steps / double(n - 1) + 64);
     }
 }
 
