@@ -2,6 +2,8 @@
 // layered format, Open for a wallpaper) and the sound effects.  Installed by the workspace when
 // the main window is created.
 #pragma once
+#include <windows.h>
+
 #include "app/settings.h"
 
 namespace app {
@@ -13,6 +15,11 @@ int SaveDialog(const char* startFolder, char folder[kMaxPath], char name[kMaxPat
 int OpenDialog(const char* startFolder, char* buffer, int size);
 // GetOpenFileName titled "Open File" with the "All Type" filter, for the wallpaper.
 bool ChooseWallpaperFile(char* path, int size);
+// Sound effect n ("wave\<n>.wav") through the stereo sound library.
 void PlayWaveEffect(int effect);
+// The stereo sound library with timer 23: started with the main window and when "SOUND ON" is
+// switched on, stopped at shutdown and when it is switched off.
+void StartSoundLibrary(HWND wnd);
+void StopSoundLibrary(HWND wnd);
 
 }  // namespace app

@@ -23,7 +23,9 @@ struct ShellSeams {
     void (*playTutorial)(const char* path);
     // The main window's timers that the painting parts start and own: the sound library's 23, the
     // paint repeat 101 while a button is held on the canvas and the marching ants 1032 (the text
-    // caret 10 is the toolkit's).  True when the owner handled the tick.
+    // caret 10 is the toolkit's).  True when the owner handled the tick.  Several owners share this
+    // one pointer: each keeps the pointer it found when it joined and hands on the ids that are not
+    // its own.
     bool (*paintTimer)(unsigned id);
 };
 extern ShellSeams g_shellSeams;

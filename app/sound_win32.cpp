@@ -1,20 +1,51 @@
-// Sound effects from the program's wave folder: effect n is "wave\n.wav".  A missing file is silence.
+// The program's sound on Windows: the stereo sound library started with the main window when
+// "SOUND ON" is set, its timer 23, and the sound effects, which play through it too.
 #include <windows.h>
-#include <mmsystem.h>
-
-#include <string>
 
 #include "app/app.h"
+#include "app/painting_sound.h"
 #include "app/shell_hooks.h"
+#include "app/shell_seams.h"
 
 namespace app {
+namespace {
 
-void PlayWaveEffect(int effect)
+bool (*otherTimers)(unsigned) = nullptr;
+
+// Timer 23 is ours; every other painting timer goes on to the owner that was there before us.
+bool SoundTimer(unsigned id)
 {
-    const std::string path = ProgramDir() + "wave\\" + std::to_string(effect) + ".wav";
-    if (GetFileAttributesA(path.c_str()) == INVALID_FILE_ATTRIBUTES)
+    if (id == kTimerSound) {
+        if (!SoundsStarted())
+            return false;  // stopped since: the shell kills the timer
+        PaintingSoundTick(GetTickCount(), lastMouseMove);
+        return true;
+    }
+    return otherTimers ? otherTimers(id) : false;
+}
+
+}  // namespace
+
+void PlayWaveEffect(int effect) { PlayEffectSound(effect); }
+
+void StartSoundLibrary(HWND wnd)
+{
+    if (SoundsStarted())
         return;
-    PlaySoundA(path.c_str(), nullptr, SND_FILENAME | SND_ASYNC | SND_NODEFAULT);
+    if (g_shellSeams.paintTimer != SoundTimer) {
+        otherTimers = g_shellSeams.paintTimer;
+        g_shellSeams.paintTimer = SoundTimer;
+    }
+    // no sound device: the program runs silent, without a word about it
+    if (StartSounds(options.sound != 0, wnd, ProgramDir(), GetSystemMetrics(SM_CXSCREEN)))
+        SetTimer(wnd, kTimerSound, 100, nullptr);
+}
+
+void StopSoundLibrary(HWND wnd)
+{
+    StopSounds();
+    if (wnd)
+        KillTimer(wnd, kTimerSound);
 }
 
 }  // namespace app

@@ -105,8 +105,13 @@ void PreferencesDone(bool confirmed, const PreferenceEffects& effects)
     widgets::CloseDialog();
     if (!confirmed)
         return;
-    if (effects.soundChanged)
+    if (effects.soundChanged) {
         SetSoundOn(options.sound != 0);
+        if (options.sound)
+            StartSoundLibrary(mainWindow);
+        else
+            StopSoundLibrary(mainWindow);
+    }
     widgets::SetHintsOn(options.hint != 0);
     if (effects.reloadWallpaper)
         LoadWallpaper();
@@ -281,7 +286,8 @@ bool CreateWorkspace(HWND wnd)
     desk = std::make_unique<DeskContainer>(platform::Rect{0, 0, sw, sh});
     failed = !EssentialSkinsPresent() || failed;
     InstallDocumentHooks(sw, sh);
-    // 6. (the stereo sound library starts here with timer 23 once it exists)
+    // 6. the stereo sound library with its timer 23, when sound is on
+    StartSoundLibrary(wnd);
     // 7. done
     ReleaseCapture();
     SetCursor(oldCursor);
@@ -354,7 +360,7 @@ bool Shutdown(HWND wnd)
     SaveColours(foregroundColour, backgroundColour);
     SaveGeneralOptions(options);
     DestroyWindow(wnd);
-    KillTimer(wnd, kTimerSound);
+    StopSoundLibrary(wnd);
     return true;
 }
 
