@@ -28,16 +28,16 @@ const RGBA kYellow = Opaque(Hex(0xF2C230));
 
 struct Part {
     Shape shape;
-    Paint paint;
+    Tint paint;
 };
 
-Paint Flat(RGBA c)
+Tint Plain(RGBA c)
 {
     return [c](float, float) { return c; };
 }
 
 // Light from the upper left across a part: lighter on one side of the frame's axis.
-Paint Rounded(RGBA c, const Frame& f)
+Tint Rounded(RGBA c, const Frame& f)
 {
     return [c, f](float x, float y) {
         float ca = std::cos(f.angle), sa = std::sin(f.angle);
@@ -84,8 +84,8 @@ bool Pencil(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Frame& f = kDiagonal;
-    Render(s, {{Quad(f, 1.0f, 0.3f, 9, 3.6f), Flat(kWood)},
-               {Quad(f, 0.8f, 0.2f, 3.8f, 1.3f), Flat(Opaque(Hex(0x3A3F47)))},
+    Render(s, {{Quad(f, 1.0f, 0.3f, 9, 3.6f), Plain(kWood)},
+               {Quad(f, 0.8f, 0.2f, 3.8f, 1.3f), Plain(Opaque(Hex(0x3A3F47)))},
                {Quad(f, 9, 3.6f, 29, 3.6f), Rounded(kYellow, f)},
                {Quad(f, 29, 3.6f, 33, 3.6f), Rounded(kSteel, f)},
                {Union(Quad(f, 33, 3.6f, 36, 3.6f), Circle(f(36, 0), 3.6f)), Rounded(Opaque(Hex(0xF09AA7)), f)}});
@@ -119,7 +119,7 @@ bool Chalk(const std::string& dir)
 void RoundBrush(Sprite& s, RGBA paint, float belly)
 {
     const Frame& f = kDiagonal;
-    Paint bristles = [paint, f](float x, float y) {
+    Tint bristles = [paint, f](float x, float y) {
         float u = (x - f.origin.x) * std::cos(f.angle) + (y - f.origin.y) * std::sin(f.angle);
         RGB c = Mix(RGB{paint.r, paint.g, paint.b}, Hex(0x6B4A2E), std::clamp((u - 3.f) / 5.f, 0.f, 1.f));
         return Opaque(c);
@@ -156,7 +156,7 @@ bool FlatBrush(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Frame f{{4.5f, 27.5f}, -kPi / 4};
-    Paint bristles = [f](float x, float y) {
+    Tint bristles = [f](float x, float y) {
         float u = (x - f.origin.x) * std::cos(f.angle) + (y - f.origin.y) * std::sin(f.angle);
         return Opaque(Mix(Hex(0xE8A33D), Hex(0x6B4A2E), std::clamp((u - 2.f) / 6.f, 0.f, 1.f)));
     };
@@ -173,7 +173,7 @@ bool Marker(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Frame& f = kDiagonal;
-    Render(s, {{Polygon({f(0.6f, -0.4f), f(0.6f, 1.2f), f(4, 2.4f), f(4, -2.4f)}), Flat(kGreen)},
+    Render(s, {{Polygon({f(0.6f, -0.4f), f(0.6f, 1.2f), f(4, 2.4f), f(4, -2.4f)}), Plain(kGreen)},
                {Quad(f, 4, 2.8f, 8, 4.2f), Rounded(Opaque(Hex(0x8E99A6)), f)},
                {Quad(f, 8, 4.6f, 27, 4.6f), Rounded(Opaque(Hex(0xF4F6F8)), f)},
                {Quad(f, 15, 4.6f, 21, 4.6f), Rounded(kGreen, f)},
@@ -189,8 +189,8 @@ bool Airbrush(const std::string& dir)
     Render(s, {{Quad(f, 0.8f, 0.5f, 6, 1.8f), Rounded(kSteel, f)},
                {Union(Quad(f, 6, 3.0f, 27, 3.0f), Circle(f(27, 0), 3.0f)), Rounded(Opaque(Hex(0x59636E)), f)},
                {Union(Quad(f, 11, 0, 11, 0), Circle(f(14, -6.5f), 3.6f)), Rounded(kOrange, f)},
-               {Quad(f, 13, -2.8f, 15, -3.5f), Flat(kSteel)},
-               {Capsule(f(19, 3.2f), f(20, 6.5f), 1.1f), Flat(kSteel)}});
+               {Quad(f, 13, -2.8f, 15, -3.5f), Plain(kSteel)},
+               {Capsule(f(19, 3.2f), f(20, 6.5f), 1.1f), Plain(kSteel)}});
     // a breath of spray at the tip
     const Pt dots[] = {{5.5f, 28.5f}, {3.5f, 25.f}, {7.5f, 31.f}};
     for (Pt d : dots)
@@ -218,7 +218,7 @@ bool Eyedropper(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Frame& f = kDiagonal;
-    Paint glass = [f](float x, float y) {
+    Tint glass = [f](float x, float y) {
         float u = (x - f.origin.x) * std::cos(f.angle) + (y - f.origin.y) * std::sin(f.angle);
         return u < 6 ? Opaque(Hex(0x2F6FB2)) : Opaque(Hex(0xDDEEF8));
     };
@@ -247,10 +247,10 @@ bool Bucket(const std::string& dir)
     s.Fill(Grow(Subtract(Circle(f(6, 0), 9.5f), Circle(f(6, 0), 8.0f)), 1.0f), kInk);
     s.Fill(Subtract(Circle(f(6, 0), 9.3f), Circle(f(6, 0), 8.2f)), kSteel);
     Render(s, {{Polygon({f(0, -5.f), f(14, -7.5f), f(14, 7.5f), f(0, 5.f)}), Rounded(Opaque(Hex(0xD5DCE3)), f)},
-               {Ellipse(f(14, 0), 2.2f, 7.5f, f.angle), Flat(kBlue)},
+               {Oval(f(14, 0), 2.2f, 7.5f, f.angle), Plain(kBlue)},
                {Union(Capsule(f(14.5f, -5.5f), {5.f, 24.5f}, 1.3f), Capsule({5.f, 24.5f}, {2.5f, 28.f}, 1.0f)),
-                Flat(kBlue)},
-               {Union(Circle({3.f, 28.5f}, 1.9f), Circle({7.f, 29.5f}, 1.2f)), Flat(kBlue)}});
+                Plain(kBlue)},
+               {Union(Circle({3.f, 28.5f}, 1.9f), Circle({7.f, 29.5f}, 1.2f)), Plain(kBlue)}});
     return Save(s, 2, 29, dir, "fill");
 }
 
@@ -258,10 +258,10 @@ bool Bucket(const std::string& dir)
 bool Stamp(const std::string& dir)
 {
     Sprite s(kSide, kSide);
-    Render(s, {{Circle({16, 6.5f}, 4.8f), Flat(kRed)},
-               {Polygon({{13.5f, 10}, {18.5f, 10}, {19.5f, 19}, {12.5f, 19}}), Flat(kWood)},
-               {Polygon({{5.5f, 19}, {26.5f, 19}, {26.5f, 25}, {5.5f, 25}}), Flat(Opaque(Hex(0x8B5A3C)))},
-               {Polygon({{6.5f, 25}, {25.5f, 25}, {25.5f, 29}, {6.5f, 29}}), Flat(Opaque(Hex(0x39404A)))}});
+    Render(s, {{Circle({16, 6.5f}, 4.8f), Plain(kRed)},
+               {Polygon({{13.5f, 10}, {18.5f, 10}, {19.5f, 19}, {12.5f, 19}}), Plain(kWood)},
+               {Polygon({{5.5f, 19}, {26.5f, 19}, {26.5f, 25}, {5.5f, 25}}), Plain(Opaque(Hex(0x8B5A3C)))},
+               {Polygon({{6.5f, 25}, {25.5f, 25}, {25.5f, 29}, {6.5f, 29}}), Plain(Opaque(Hex(0x39404A)))}});
     s.Fill(Circle({14.5f, 5.f}, 1.4f), kWhite, 0.7f);
     return Save(s, 16, 30, dir, "stamp");
 }
@@ -276,7 +276,7 @@ bool WaterDrop(const std::string& dir)
                     float t = std::clamp((x - 8) / 20.f - (y - 8) / 30.f + 0.3f, 0.f, 1.f);
                     return Opaque(Mix(Hex(0x2F7FC4), Hex(0xBFE3FA), t));
                 }}});
-    s.Fill(Ellipse(f(20, -4), 3.5f, 1.5f, f.angle), kWhite, 0.85f);
+    s.Fill(Oval(f(20, -4), 3.5f, 1.5f, f.angle), kWhite, 0.85f);
     return Save(s, 1, 30, dir, "water");
 }
 
@@ -285,9 +285,9 @@ bool Sharpen(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Frame& f = kDiagonal;
-    Render(s, {{Polygon({f(1.0f, 0), f(20, -7), f(20, 0)}), Flat(Opaque(Hex(0xA8D4F2)))},
-               {Polygon({f(1.0f, 0), f(20, 0), f(20, 7)}), Flat(Opaque(Hex(0x3F83C0)))},
-               {Polygon({f(20, -7), f(27, -4), f(27, 4), f(20, 7)}), Flat(Opaque(Hex(0x6FAEE0)))}});
+    Render(s, {{Polygon({f(1.0f, 0), f(20, -7), f(20, 0)}), Plain(Opaque(Hex(0xA8D4F2)))},
+               {Polygon({f(1.0f, 0), f(20, 0), f(20, 7)}), Plain(Opaque(Hex(0x3F83C0)))},
+               {Polygon({f(20, -7), f(27, -4), f(27, 4), f(20, 7)}), Plain(Opaque(Hex(0x6FAEE0)))}});
     return Save(s, 1, 30, dir, "sharp");
 }
 
@@ -302,7 +302,7 @@ bool Light(const std::string& dir)
         rays = Union(rays, Capsule({c.x + 8.5f * std::cos(a), c.y + 8.5f * std::sin(a)},
                                    {c.x + 12.5f * std::cos(a), c.y + 12.5f * std::sin(a)}, 1.3f));
     }
-    Render(s, {{rays, Flat(kOrange)}, {Circle(c, 6.f), [c](float x, float y) {
+    Render(s, {{rays, Plain(kOrange)}, {Circle(c, 6.f), [c](float x, float y) {
                     float t = std::clamp((std::hypot(x - c.x + 2, y - c.y + 2)) / 8.f, 0.f, 1.f);
                     return Opaque(Mix(Hex(0xFFF4C2), Hex(0xF2C230), t));
                 }}});
@@ -328,7 +328,7 @@ bool Typer(const std::string& dir)
     Sprite s(kSide, kSide);
     Shape beam = Union(Polygon({{15, 7}, {17, 7}, {17, 25}, {15, 25}}),
                        Union(Capsule({11.5f, 5.5f}, {20.5f, 5.5f}, 1.0f), Capsule({11.5f, 26.5f}, {20.5f, 26.5f}, 1.0f)));
-    Render(s, {{beam, Flat(kInk)}});
+    Render(s, {{beam, Plain(kInk)}});
     s.Fill(Capsule({14.5f, 16}, {17.5f, 16}, 0.6f), kInk);
     return Save(s, 16, 16, dir, "typer");
 }
@@ -349,7 +349,7 @@ bool Stand(const std::string& dir)
         float b = 19.5f + float(i) * 1.8f;
         s.Fill(Capsule({30.f, b}, {30.f, b + 0.6f}, 0.7f), i % 2 ? kWhite : kInk);
     }
-    Render(s, {{Polygon(ArrowPoints()), Flat(kWhite)}});
+    Render(s, {{Polygon(ArrowPoints()), Plain(kWhite)}});
     return Save(s, 1, 1, dir, "stand");
 }
 
@@ -357,7 +357,7 @@ bool Stand(const std::string& dir)
 bool SelectionMove(const std::string& dir)
 {
     Sprite s(kSide, kSide);
-    Render(s, {{Polygon(ArrowPoints()), Flat(kWhite)}});
+    Render(s, {{Polygon(ArrowPoints()), Plain(kWhite)}});
     const Pt c{23, 23};
     Shape cross = Union(Capsule({c.x - 6, c.y}, {c.x + 6, c.y}, 0.9f), Capsule({c.x, c.y - 6}, {c.x, c.y + 6}, 0.9f));
     for (int i = 0; i < 4; ++i) {
@@ -366,7 +366,7 @@ bool SelectionMove(const std::string& dir)
                                       {c.x + 5.5f * ca - 2.8f * sa, c.y + 5.5f * sa + 2.8f * ca},
                                       {c.x + 5.5f * ca + 2.8f * sa, c.y + 5.5f * sa - 2.8f * ca}}));
     }
-    Render(s, {{cross, Flat(kInk)}}, 0.f);
+    Render(s, {{cross, Plain(kInk)}}, 0.f);
     return Save(s, 1, 1, dir, "selmove");
 }
 
@@ -374,9 +374,9 @@ bool SelectionMove(const std::string& dir)
 bool Lasso(const std::string& dir)
 {
     Sprite s(kSide, kSide);
-    Shape loop = Subtract(Ellipse({18, 11}, 12.f, 8.f, -0.2f), Ellipse({18, 11}, 9.6f, 5.8f, -0.2f));
+    Shape loop = Subtract(Oval({18, 11}, 12.f, 8.f, -0.2f), Oval({18, 11}, 9.6f, 5.8f, -0.2f));
     Shape tail = Union(Capsule({9.f, 17.f}, {5.f, 23.f}, 1.1f), Capsule({5.f, 23.f}, {1.5f, 30.f}, 1.1f));
-    Render(s, {{Union(loop, tail), Flat(Opaque(Hex(0xD9A55B)))}});
+    Render(s, {{Union(loop, tail), Plain(Opaque(Hex(0xD9A55B)))}});
     return Save(s, 1, 30, dir, "lasso");
 }
 
@@ -390,7 +390,7 @@ bool Hand(const std::string& dir)
     hand = Union(hand, Capsule({18.5f, 15}, {18.5f, 5.5f}, 1.9f));
     hand = Union(hand, Capsule({22.0f, 16}, {22.0f, 9.0f}, 1.8f));
     hand = Union(hand, Capsule({9.5f, 22}, {4.0f, 16.0f}, 2.0f));
-    Render(s, {{hand, Flat(kWhite)}});
+    Render(s, {{hand, Plain(kWhite)}});
     for (float x : {12.5f, 16.5f, 20.3f})
         s.Fill(Capsule({x, 11.5f}, {x, 15.5f}, 0.35f), kInk, 0.8f);
     return Save(s, 16, 16, dir, "move");
@@ -401,8 +401,8 @@ bool LayerMove(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Pt c{16, 16};
-    Render(s, {{Polygon({{7, 9}, {21, 9}, {21, 20}, {7, 20}}), Flat(Opaque(Hex(0xB8CBE0)))},
-               {Polygon({{11, 13}, {25, 13}, {25, 24}, {11, 24}}), Flat(Opaque(Hex(0xF4F6F8)))}});
+    Render(s, {{Polygon({{7, 9}, {21, 9}, {21, 20}, {7, 20}}), Plain(Opaque(Hex(0xB8CBE0)))},
+               {Polygon({{11, 13}, {25, 13}, {25, 24}, {11, 24}}), Plain(Opaque(Hex(0xF4F6F8)))}});
     Shape cross = Union(Capsule({c.x - 11, c.y}, {c.x + 11, c.y}, 1.1f), Capsule({c.x, c.y - 11}, {c.x, c.y + 11}, 1.1f));
     for (int i = 0; i < 4; ++i) {
         float a = kPi * float(i) / 2.f, ca = std::cos(a), sa = std::sin(a);
@@ -410,7 +410,7 @@ bool LayerMove(const std::string& dir)
                                       {c.x + 10.f * ca - 4.f * sa, c.y + 10.f * sa + 4.f * ca},
                                       {c.x + 10.f * ca + 4.f * sa, c.y + 10.f * sa - 4.f * ca}}));
     }
-    Render(s, {{cross, Flat(kInk)}}, 0.f);
+    Render(s, {{cross, Plain(kInk)}}, 0.f);
     return Save(s, 16, 16, dir, "lmove");
 }
 
@@ -419,9 +419,9 @@ bool Zoom(const std::string& dir, bool in)
 {
     Sprite s(kSide, kSide);
     const Pt c{12, 12};
-    Render(s, {{Capsule({18.5f, 18.5f}, {28.f, 28.f}, 2.6f), Flat(Opaque(Hex(0x39404A)))},
-               {Subtract(Circle(c, 10.f), Circle(c, 7.6f)), Flat(kSteel)},
-               {Circle(c, 7.6f), Flat(Opaque(Hex(0xEAF4FB)))}});
+    Render(s, {{Capsule({18.5f, 18.5f}, {28.f, 28.f}, 2.6f), Plain(Opaque(Hex(0x39404A)))},
+               {Subtract(Circle(c, 10.f), Circle(c, 7.6f)), Plain(kSteel)},
+               {Circle(c, 7.6f), Plain(Opaque(Hex(0xEAF4FB)))}});
     s.Fill(Capsule({c.x - 4, c.y}, {c.x + 4, c.y}, 1.0f), kInk);
     if (in)
         s.Fill(Capsule({c.x, c.y - 4}, {c.x, c.y + 4}, 1.0f), kInk);
@@ -433,7 +433,7 @@ bool MagicWand(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Pt c{8.5f, 8.5f};
-    Render(s, {{Capsule({12, 12}, {29, 29}, 1.8f), Flat(Opaque(Hex(0x39404A)))},
+    Render(s, {{Capsule({12, 12}, {29, 29}, 1.8f), Plain(Opaque(Hex(0x39404A)))},
                {Polygon(StarPoints(c, 5, 8.f, 3.6f, -0.2f)), [c](float x, float y) {
                     return Opaque(Mix(Hex(0xFFF4C2), Hex(0xF2B630), std::clamp(std::hypot(x - c.x, y - c.y) / 8.f, 0.f, 1.f)));
                 }}});

@@ -38,7 +38,7 @@ RGB Darker(RGB c, float k) { return Mix(c, Hex(0x000000), k); }
 RGB Lighter(RGB c, float k) { return Mix(c, Hex(0xFFFFFF), k); }
 
 // Light from the upper left: the colour lightens towards that side of the shape's centre.
-Paint Lit(RGB c, Pt centre, float radius, float alpha = 1.f)
+Tint Lit(RGB c, Pt centre, float radius, float alpha = 1.f)
 {
     return [=](float x, float y) {
         float t = std::clamp(((x - centre.x) + (y - centre.y)) / (2.2f * radius) + 0.5f, 0.f, 1.f);
@@ -205,7 +205,7 @@ bool GreenLeaves(const std::string& dir)
 Shape PetalShape(Pt c, float size, float angle)
 {
     Frame f{c, angle};
-    Shape oval = Union(Ellipse(f(0, -size * 0.15f), size * 0.58f, size * 0.72f, angle),
+    Shape oval = Union(Oval(f(0, -size * 0.15f), size * 0.58f, size * 0.72f, angle),
                        Polygon({f(-size * 0.45f, 0), f(size * 0.45f, 0), f(0, size * 0.95f)}));
     Shape notch = Polygon({f(0, -size * 0.62f), f(-size * 0.16f, -size * 0.95f), f(size * 0.16f, -size * 0.95f)});
     return Subtract(oval, notch);
@@ -234,7 +234,7 @@ void Flower(Sprite& s, Pt c, int petals, float r, float a, RGB petal, RGB heart,
     for (int k = 0; k < petals; ++k) {
         float pa = a + 2 * kPi * float(k) / float(petals);
         Pt pc{c.x + std::sin(pa) * r * 0.55f, c.y - std::cos(pa) * r * 0.55f};
-        Shape p = Ellipse(pc, r * petalWidth, r * 0.5f, pa);
+        Shape p = Oval(pc, r * petalWidth, r * 0.5f, pa);
         s.Fill(Grow(p, 0.8f), Opaque(Darker(petal, 0.25f)));
         s.Fill(p, [pc, r, petal, c](float x, float y) {
             float t = std::clamp(std::hypot(x - c.x, y - c.y) / r, 0.f, 1.f);
@@ -300,7 +300,7 @@ bool Bubbles(const std::string& dir)
                 return Opaque(Mix(Hex(0xE8F6FF), film, d), 0.12f + 0.6f * std::pow(d, 6.f));
             });
             s.Fill(Subtract(Circle(c, r), Circle(c, r - 1.2f)), Opaque(Hex(0x9CC9E6)), 0.8f);
-            s.Fill(Ellipse({c.x - r * 0.4f, c.y - r * 0.42f}, r * 0.22f, r * 0.12f, -0.7f), Opaque(Hex(0xFFFFFF)), 0.9f);
+            s.Fill(Oval({c.x - r * 0.4f, c.y - r * 0.42f}, r * 0.22f, r * 0.12f, -0.7f), Opaque(Hex(0xFFFFFF)), 0.9f);
             s.Fill(Circle({c.x + r * 0.45f, c.y + r * 0.4f}, r * 0.07f), Opaque(Hex(0xFFFFFF)), 0.7f);
         }
     });
@@ -313,7 +313,7 @@ bool Hearts(const std::string& dir)
         RGB c = Hsv(rng.Range(0.94f, 1.02f), rng.Range(0.55f, 0.85f), rng.Range(0.85f, 1.f));
         Shape heart = Polygon(HeartPoints(kMid, size, a));
         Solid(s, heart, c, kMid, size * 0.5f);
-        s.Fill(Ellipse({kMid.x - size * 0.2f, kMid.y - size * 0.18f}, size * 0.09f, size * 0.05f, -0.8f + a),
+        s.Fill(Oval({kMid.x - size * 0.2f, kMid.y - size * 0.18f}, size * 0.09f, size * 0.05f, -0.8f + a),
                Opaque(Hex(0xFFFFFF)), 0.75f);
     });
 }
@@ -357,7 +357,7 @@ bool Raindrops(const std::string& dir)
                 float t = std::clamp((y - c.y + r * 2) / (r * 3) + (x - c.x) / (r * 6), 0.f, 1.f);
                 return Opaque(Mix(Hex(0xD9F0FF), Hex(0x4F9FDF), t), 0.7f + 0.25f * t);
             });
-            s.Fill(Ellipse({c.x - r * 0.4f, c.y - r * 0.1f}, r * 0.15f, r * 0.35f, 0.3f), Opaque(Hex(0xFFFFFF)), 0.9f);
+            s.Fill(Oval({c.x - r * 0.4f, c.y - r * 0.1f}, r * 0.15f, r * 0.35f, 0.3f), Opaque(Hex(0xFFFFFF)), 0.9f);
         }
     });
 }
@@ -371,7 +371,7 @@ bool Butterflies(const std::string& dir)
         Frame f{kMid, a};
         for (float side : {-1.f, 1.f}) {
             Pt upper = f(side * 14 * open, -9), lower = f(side * 11 * open, 10);
-            Shape up = Ellipse(upper, 16 * open, 12, a + side * 0.5f), down = Ellipse(lower, 11 * open, 9, a - side * 0.6f);
+            Shape up = Oval(upper, 16 * open, 12, a + side * 0.5f), down = Oval(lower, 11 * open, 9, a - side * 0.6f);
             s.Fill(Grow(Union(up, down), 1.0f), Opaque(edge));
             s.Fill(up, Lit(c, upper, 16));
             s.Fill(down, Lit(Lighter(c, 0.2f), lower, 10));
@@ -389,7 +389,7 @@ void Foot(Sprite& s, Pt c, float angle, bool right, RGB colour)
 {
     float m = right ? -1.f : 1.f;
     Frame f{c, angle};
-    Shape sole = Union(Ellipse(f(m * 1.5f, -6), 8.5f, 11.f, angle + m * 0.12f), Ellipse(f(m * -0.5f, 9), 6.5f, 8.f, angle));
+    Shape sole = Union(Oval(f(m * 1.5f, -6), 8.5f, 11.f, angle + m * 0.12f), Oval(f(m * -0.5f, 9), 6.5f, 8.f, angle));
     sole = Union(sole, Capsule(f(m * 1.5f, -4), f(m * -0.5f, 8), 5.5f));
     const float toes[5][3] = {{-6.5f, -21, 3.6f}, {-1.f, -23, 2.8f}, {3.5f, -22, 2.5f}, {7.5f, -19.5f, 2.2f}, {10.5f, -16, 1.9f}};
     for (const auto& t : toes)
@@ -411,11 +411,11 @@ bool PawPrints(const std::string& dir)
         float a = rng.Range(-0.3f, 0.3f);
         Frame f{{i % 2 ? 46.f : 34.f, 42.f}, a};
         RGB c = Hex(0x4A3B52);
-        Shape pad = Union(Ellipse(f(0, 8), 11.f, 9.f, a), Ellipse(f(0, 12), 13.f, 6.f, a));
+        Shape pad = Union(Oval(f(0, 8), 11.f, 9.f, a), Oval(f(0, 12), 13.f, 6.f, a));
         s.Fill(pad, Opaque(c), 0.92f);
         const float toes[4][2] = {{-13, -4}, {-5, -13}, {5, -13}, {13, -4}};
         for (const auto& t : toes)
-            s.Fill(Ellipse(f(t[0], t[1]), 4.2f, 5.6f, a + t[0] * 0.03f), Opaque(c), 0.92f);
+            s.Fill(Oval(f(t[0], t[1]), 4.2f, 5.6f, a + t[0] * 0.03f), Opaque(c), 0.92f);
     });
 }
 
@@ -453,12 +453,12 @@ bool MusicNotes(const std::string& dir)
         float a = rng.Range(-0.25f, 0.25f);
         Frame f{kMid, a};
         if (i % 2 == 0) {  // a single quaver
-            Shape head = Ellipse(f(-6, 16), 8.f, 5.8f, a - 0.4f);
+            Shape head = Oval(f(-6, 16), 8.f, 5.8f, a - 0.4f);
             Shape stem = Capsule(f(1.2f, 15), f(1.2f, -22), 1.5f);
             Shape flag = Polygon(Blade(f(1.5f, -22), f(14, -12), f(10, 2), 5.f));
             Solid(s, Union(Union(head, stem), flag), c, kMid, 26, 0.8f);
         } else {  // two quavers under one beam
-            Shape heads = Union(Ellipse(f(-14, 17), 7.f, 5.f, a - 0.4f), Ellipse(f(10, 12), 7.f, 5.f, a - 0.4f));
+            Shape heads = Union(Oval(f(-14, 17), 7.f, 5.f, a - 0.4f), Oval(f(10, 12), 7.f, 5.f, a - 0.4f));
             Shape stems = Union(Capsule(f(-8, 16), f(-8, -16), 1.4f), Capsule(f(16, 11), f(16, -21), 1.4f));
             Shape beam = Polygon({f(-9.4f, -19), f(17.4f, -25), f(17.4f, -18), f(-9.4f, -12)});
             Solid(s, Union(Union(heads, stems), beam), c, kMid, 26, 0.8f);
@@ -476,7 +476,7 @@ bool Dots(const std::string& dir)
             float t = std::clamp(std::hypot(x - hl.x, y - hl.y) / (r * 1.6f), 0.f, 1.f);
             return Opaque(t < 0.3f ? Mix(Lighter(c, 0.6f), c, t / 0.3f) : Mix(c, Darker(c, 0.45f), (t - 0.3f) / 0.7f));
         });
-        s.Fill(Ellipse(hl, r * 0.25f, r * 0.15f, -0.8f), Opaque(Hex(0xFFFFFF)), 0.8f);
+        s.Fill(Oval(hl, r * 0.25f, r * 0.15f, -0.8f), Opaque(Hex(0xFFFFFF)), 0.8f);
     });
 }
 
@@ -516,10 +516,10 @@ bool Fish(const std::string& dir)
         Frame f{{44, 40}, a};
         Shape tail = Polygon({f(-16, 0), f(-31, -12), f(-27, 0), f(-31, 12)});
         Shape fin = Polygon({f(-4, -10), f(4, -20), f(8, -9)});
-        Shape body = Ellipse(f(0, 0), 20.f, 12.f, a);
+        Shape body = Oval(f(0, 0), 20.f, 12.f, a);
         Solid(s, Union(Union(tail, fin), body), c, f(0, 0), 20);
         for (int k = 0; k < 3; ++k)
-            s.Fill(Subtract(Ellipse(f(-4.f + 6.f * float(k), 0), 3.f, 8.f, a), Ellipse(f(-5.5f + 6.f * float(k), 0), 3.f, 8.f, a)),
+            s.Fill(Subtract(Oval(f(-4.f + 6.f * float(k), 0), 3.f, 8.f, a), Oval(f(-5.5f + 6.f * float(k), 0), 3.f, 8.f, a)),
                    Opaque(Darker(c, 0.25f)), 0.6f);
         s.Outlined(Circle(f(11, -3), 2.8f), Opaque(Hex(0xFFFFFF)), Opaque(Hex(0x2A2A2A)), 0.7f);
         s.Fill(Circle(f(11.6f, -3), 1.3f), Opaque(Hex(0x1F1F1F)));
@@ -534,7 +534,7 @@ bool Birds(const std::string& dir)
         RGB col = Hex(0x2E3440);
         Shape left = Polygon(Blade({c.x - 1, c.y + 1}, {c.x - 14, c.y - 8 - lift * 0.6f}, {c.x - 30, c.y - lift}, 7.f));
         Shape right = Polygon(Blade({c.x + 1, c.y + 1}, {c.x + 14, c.y - 8 - lift * 0.6f}, {c.x + 30, c.y - lift}, 7.f));
-        s.Fill(Union(Union(left, right), Ellipse({c.x, c.y + 2}, 4.f, 5.5f, 0)), Opaque(col));
+        s.Fill(Union(Union(left, right), Oval({c.x, c.y + 2}, 4.f, 5.5f, 0)), Opaque(col));
     });
 }
 
@@ -543,7 +543,7 @@ bool Pebbles(const std::string& dir)
     return Strip(dir, "pebbles", 8, 254, [](Sprite& s, int, Rng& rng) {
         float rx = rng.Range(18, 28), ry = rng.Range(13, 20), a = rng.Range(-kPi, kPi);
         RGB c = Hsv(rng.Range(0.05f, 0.12f), rng.Range(0.08f, 0.3f), rng.Range(0.5f, 0.8f));
-        Shape stone = Ellipse(kMid, rx, ry, a);
+        Shape stone = Oval(kMid, rx, ry, a);
         uint32_t seed = rng.Next();
         s.Fill(Grow(stone, 0.8f), Opaque(Darker(c, 0.5f)));
         s.Fill(stone, [c, rx, seed](float x, float y) {
@@ -614,7 +614,7 @@ bool Ladybugs(const std::string& dir)
             s.Fill(Circle(f(sp[0], sp[1]), sp[2]), Opaque(Hex(0x2A2A2A)));
         s.Fill(Circle(f(-4, -25), 1.8f), Opaque(Hex(0xFFFFFF)));
         s.Fill(Circle(f(4, -25), 1.8f), Opaque(Hex(0xFFFFFF)));
-        s.Fill(Ellipse(f(-9, -12), 3.5f, 2.f, a - 0.7f), Opaque(Hex(0xFFFFFF)), 0.55f);
+        s.Fill(Oval(f(-9, -12), 3.5f, 2.f, a - 0.7f), Opaque(Hex(0xFFFFFF)), 0.55f);
     });
 }
 

@@ -7,69 +7,7 @@ namespace assets {
 
 RGBA Opaque(RGB c, float alpha) { return {c.r, c.g, c.b, alpha}; }
 
-Shape Circle(Pt c, float r)
-{
-    return [=](float x, float y) { return std::hypot(x - c.x, y - c.y) - r; };
-}
-
-Shape Ellipse(Pt c, float rx, float ry, float angle)
-{
-    const float ca = std::cos(angle), sa = std::sin(angle), k = std::min(rx, ry);
-    return [=](float x, float y) {
-        float dx = x - c.x, dy = y - c.y;
-        float u = dx * ca + dy * sa, v = -dx * sa + dy * ca;
-        // the scaled radius is exact on the axes and close enough between them at these sizes
-        return (std::hypot(u / rx, v / ry) - 1.f) * k;
-    };
-}
-
-Shape Capsule(Pt a, Pt b, float r)
-{
-    return [=](float x, float y) {
-        float bx = b.x - a.x, by = b.y - a.y, px = x - a.x, py = y - a.y;
-        float l2 = bx * bx + by * by;
-        float t = l2 > 0 ? std::clamp((px * bx + py * by) / l2, 0.f, 1.f) : 0.f;
-        return std::hypot(px - t * bx, py - t * by) - r;
-    };
-}
-
-Shape Polygon(std::vector<Pt> p)
-{
-    return [p = std::move(p)](float x, float y) {
-        float d = 1e9f;
-        bool inside = false;
-        for (size_t i = 0, j = p.size() - 1; i < p.size(); j = i++) {
-            const Pt a = p[j], b = p[i];
-            float ex = b.x - a.x, ey = b.y - a.y, wx = x - a.x, wy = y - a.y;
-            float l2 = ex * ex + ey * ey;
-            float t = l2 > 0 ? std::clamp((wx * ex + wy * ey) / l2, 0.f, 1.f) : 0.f;
-            d = std::min(d, std::hypot(wx - t * ex, wy - t * ey));
-            if ((a.y > y) != (b.y > y) && x < a.x + (y - a.y) * ex / ey)
-                inside = !inside;
-        }
-        return inside ? -d : d;
-    };
-}
-
-Shape Union(Shape a, Shape b)
-{
-    return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
-}
-
-Shape Subtract(Shape a, Shape b)
-{
-    return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
-}
-
-Shape Intersect(Shape a, Shape b)
-{
-    return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
-}
-
-Shape Grow(Shape a, float by)
-{
-    return [=](float x, float y) { return a(x, y) - by; };
-}
+Shape Oval(Pt c, float rx, float ry, float radians) { return Ellipse(c.x, c.y, rx, ry, radians * 57.29578f); }
 
 std::vector<Pt> StarPoints(Pt c, int n, float outer, float inner, float angle)
 {
@@ -121,7 +59,7 @@ void Sprite::Fill(const Shape& s, RGBA c, float opacity)
     Fill(s, [c](float, float) { return c; }, opacity);
 }
 
-void Sprite::Fill(const Shape& s, const Paint& p, float opacity)
+void Sprite::Fill(const Shape& s, const Tint& p, float opacity)
 {
     // four samples a pixel: small shapes keep their corners and thin lines their weight
     static constexpr float kOff[4][2] = {{0.25f, 0.25f}, {0.75f, 0.25f}, {0.25f, 0.75f}, {0.75f, 0.75f}};
@@ -144,7 +82,7 @@ void Sprite::Outlined(const Shape& s, RGBA fill, RGBA line, float width)
     Outlined(s, [fill](float, float) { return fill; }, line, width);
 }
 
-void Sprite::Outlined(const Shape& s, const Paint& fill, RGBA line, float width)
+void Sprite::Outlined(const Shape& s, const Tint& fill, RGBA line, float width)
 {
     Fill(Grow(s, width), line);
     Fill(s, fill);

@@ -1,35 +1,26 @@
-// Small pictures with real alpha, drawn from shapes: the tool cursors and the effect strips.  A
-// shape is a signed distance (negative inside, in pixels), so every edge is smooth at any size and
-// outlines are the same shape grown by the line width.
+// Small pictures with real alpha, drawn from the shapes of shapes.h in pixel units: the tool cursors
+// and the effect strips.  Outlines are the same shape grown by the line width.
 #pragma once
 #include <functional>
 #include <vector>
 
 #include "assets/canvas.h"
+#include "assets/shapes.h"
 #include "raster/bitmap.h"
 
 namespace assets {
 
-struct Pt {
-    float x = 0, y = 0;
-};
 struct RGBA {
     float r = 0, g = 0, b = 0, a = 1;
 };
 RGBA Opaque(RGB c, float alpha = 1.f);
 
-using Shape = std::function<float(float x, float y)>;
-using Paint = std::function<RGBA(float x, float y)>;
+// A colour with alpha for a point.
+using Tint = std::function<RGBA(float x, float y)>;
 
-Shape Circle(Pt c, float r);
-Shape Ellipse(Pt c, float rx, float ry, float angle);
-Shape Capsule(Pt a, Pt b, float r);
-// A closed polygon, either winding.
-Shape Polygon(std::vector<Pt> points);
-Shape Union(Shape a, Shape b);
-Shape Subtract(Shape a, Shape b);
-Shape Intersect(Shape a, Shape b);
-Shape Grow(Shape a, float by);
+inline Shape Circle(Pt c, float r) { return Circle(c.x, c.y, r); }
+// An ellipse centred on c, turned by `radians`.
+Shape Oval(Pt c, float rx, float ry, float radians);
 // A star of n points between the outer and inner radius, the first point at angle (radians; 0 points up).
 std::vector<Pt> StarPoints(Pt c, int n, float outer, float inner, float angle);
 // A heart of the given height, centred on c and turned by angle.
@@ -49,10 +40,10 @@ public:
     int height() const { return h_; }
     // Paints over what is there with coverage from the shape.
     void Fill(const Shape& s, RGBA c, float opacity = 1.f);
-    void Fill(const Shape& s, const Paint& p, float opacity = 1.f);
+    void Fill(const Shape& s, const Tint& p, float opacity = 1.f);
     // The shape with a line of `width` around it: line colour under, fill over.
     void Outlined(const Shape& s, RGBA fill, RGBA line, float width);
-    void Outlined(const Shape& s, const Paint& fill, RGBA line, float width);
+    void Outlined(const Shape& s, const Tint& fill, RGBA line, float width);
     // A soft halo of the shape fading out over `radius` pixels (glows and shadows).
     void Halo(const Shape& s, RGBA c, float radius, float opacity);
     // Pixel, not premultiplied.
