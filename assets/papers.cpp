@@ -106,7 +106,7 @@ void Fibres(Field& h, int count, float minLength, float maxLength, float radius,
 
 bool FineWatercolour(const std::string& dir)
 {
-    return Write(dir, "paper1.dat", Watercolour(512, 2600, 48, 101), 0.35f, 120, 255);
+    return Write(dir, "paper1.dat", Watercolour(512, 6000, 64, 101), 0.35f, 140, 255);
 }
 
 bool MediumWatercolour(const std::string& dir)
@@ -145,7 +145,7 @@ bool Laid(const std::string& dir)
         for (int x = 0; x < n; ++x) {
             float rib = 0.5f + 0.5f * std::cos(2 * kPi * (float(y) + 0.8f * wob.At(x, y)) / 4.f);
             float chain = std::exp(-std::pow(std::fmod(float(x) + 64.f, 64.f) - 32.f, 2.f) / 6.f);
-            h.At(x, y) = 0.55f * rib + 0.6f * felt.At(x, y) - 0.5f * chain;
+            h.At(x, y) = 0.55f * rib + 0.6f * felt.At(x, y) - 0.2f * chain;
         }
     h.Blur(1);
     return Write(dir, "paper5.dat", h, 0.3f, 150, 255);
