@@ -1,5 +1,7 @@
 #include "widgets/container.h"
 
+#include <algorithm>
+
 #include "widgets/events.h"
 #include "widgets/skin.h"
 #include "widgets/toggle_button.h"
@@ -39,6 +41,24 @@ void Container::AddChild(Widget* child)
         return;
     child->SetParent(this);
     children_.push_back(child);
+}
+
+Widget* Container::ChildAt(Point p)
+{
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it)
+        if ((*it)->Shown() && (*it)->AbsoluteRect().Contains(p))
+            return *it;
+    return nullptr;
+}
+
+void Container::BringToFront(Widget* child)
+{
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end() || it + 1 == children_.end())
+        return;
+    children_.erase(it);
+    children_.push_back(child);
+    child->Invalidate();
 }
 
 int Container::Notify(int id, int event, int value)

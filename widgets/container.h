@@ -17,6 +17,10 @@ public:
     void SetChildren(Widget** children, int count) override;
     void AddChild(Widget* child);
     const std::vector<Widget*>& Children() const { return children_; }
+    // The topmost shown child under a main-window point, or null.
+    Widget* ChildAt(Point p);
+    // Moves a child to the top of the stacking order (drawn last, offered input first).
+    void BringToFront(Widget* child);
 
     int Notify(int id, int event, int value) override;
     int Command(int code, int param) override;

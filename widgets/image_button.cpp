@@ -64,7 +64,7 @@ void ImageButton::Draw(Bitmap* screen, const Rect& clip)
     if (!Shown())
         return;
     Rect area = AbsoluteRect();
-    int state = !Enabled() ? 2 : pressed_ ? 1 : 0;
+    int state = !Enabled() ? 2 : pressed_ || latched_ ? 1 : 0;
     // a missing disabled or pressed picture falls back to the up picture
     const Bitmap* pic = states_[state] ? states_[state] : states_[0];
     DrawPic(screen, clip, area.left, area.top, pic);
@@ -76,6 +76,14 @@ void ImageButton::Draw(Bitmap* screen, const Rect& clip)
         platform::PaintText(screen, platform::Intersect(clip, area), x + (pressed_ ? 1 : 0), y, caption_.c_str(), n,
                            font_, colour);
     }
+}
+
+void ImageButton::SetLatched(bool latched)
+{
+    if (latched == latched_)
+        return;
+    latched_ = latched;
+    Invalidate();
 }
 
 }  // namespace widgets

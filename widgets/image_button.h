@@ -1,5 +1,6 @@
 // A button drawn from up to three skin images: up, pressed and disabled.  A press takes the capture;
-// the command fires when the button is released over itself.
+// the command fires when the button is released over itself.  A latched button (the tool in use, a
+// chosen mode) stays drawn pressed until it is unlatched.
 #pragma once
 #include <string>
 
@@ -22,12 +23,15 @@ public:
 
     bool Pressed() const { return pressed_; }
     int CommandCode() const { return command_; }
+    bool Latched() const { return latched_; }
+    void SetLatched(bool latched);
 
 private:
     Bitmap* states_[3] = {};
     std::string caption_;
     int command_;
     bool pressed_ = false;
+    bool latched_ = false;
     platform::Font* font_ = nullptr;
 };
 

@@ -94,6 +94,18 @@ void ToolWindow::MoveTo(Point p)
     Invalidate();
 }
 
+void ToolWindow::Resize(int32_t width, int32_t height)
+{
+    Invalidate();
+    rect_.right = rect_.left + width;
+    fullHeight_ = height;
+    if (!minimised_)
+        rect_.bottom = rect_.top + height;
+    closeButton_->SetRect({width - 19, 2, width - 3, 18});
+    minButton_->SetRect({width - 37, 2, width - 21, 18});
+    Invalidate();
+}
+
 int ToolWindow::LButtonDown(void* window, uintptr_t wParam, intptr_t lParam)
 {
     if (!Shown())
@@ -158,8 +170,9 @@ void ToolWindow::Draw(Bitmap* screen, const Rect& clip)
     DrawPic(screen, clip, bar.left, bar.top, bar_[0]);
     DrawPic(screen, clip, bar.right - rightWidth, bar.top, bar_[2]);
     if (font_)
-        platform::PaintText(screen, platform::Intersect(clip, {bar.left, bar.top, bar.right - 40, bar.bottom}),
-                           bar.left + 8, bar.top + 3, title_.c_str(), static_cast<int>(title_.size()), font_,
+        // the title may run up to the minimise button
+        platform::PaintText(screen, platform::Intersect(clip, {bar.left, bar.top, bar.right - 38, bar.bottom}),
+                           bar.left + 7, bar.top + 3, title_.c_str(), static_cast<int>(title_.size()), font_,
                            0xF4F6F8);
     DrawChildren(screen, clip);
 }

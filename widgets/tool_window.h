@@ -30,6 +30,8 @@ public:
     virtual void CloseRequested();
     // Moves the window so that its top-left is at p (parent coordinates).
     void MoveTo(Point p);
+    // A new size for the unfolded window (a panel whose content changed); the title bar follows.
+    void Resize(int32_t width, int32_t height);
     void SetTitle(const char* title);
     const std::string& Title() const { return title_; }
     // A window that fills its area (a maximised document) is not dragged by its title bar.
