@@ -6,6 +6,8 @@
 #include "app/command_chain.h"
 #include "app/document_desk.h"
 #include "app/resource.h"
+#include "app/shortcuts.h"
+#include "app/tool_boxes.h"
 #include "app/workspace.h"
 #include "widgets/keyboard.h"
 #include "widgets/layers.h"
@@ -81,7 +83,7 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
-// The document windows' shortcuts, on the key's release: Ctrl+Z undoes and Ctrl+Shift+Z redoes,
+// The document windows' shortcuts, on the key's release: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo,
 // Ctrl with +, - and 0 zooms, Ctrl+N, O, S (with Shift: save as) and W make, open, save and close
 // pictures.
 bool DocumentShortcut(WPARAM key)
@@ -92,6 +94,7 @@ bool DocumentShortcut(WPARAM key)
     int command = 0;
     switch (key) {
     case 'Z': command = shift ? kCmdRedo : kCmdUndo; break;
+    case 'Y': command = kCmdRedo; break;
     case VK_ADD:
     case VK_OEM_PLUS: command = kCmdZoomIn; break;
     case VK_SUBTRACT:
@@ -105,6 +108,16 @@ bool DocumentShortcut(WPARAM key)
     default: return false;
     }
     return DispatchCommand(command, 0) != 0;
+}
+
+// The tool boxes' keys (a tool's letter, Tab, X, D, [ and ], Ctrl+P), not while a tutorial plays.
+bool ToolBoxKey(WPARAM key)
+{
+    if (tutorialPlaying)
+        return false;
+    int command = ToolBoxShortcut(static_cast<int>(key), (GetKeyState(VK_CONTROL) & 0x8000) != 0,
+                                  (GetKeyState(VK_MENU) & 0x8000) != 0);
+    return command && DispatchCommand(command, 0) != 0;
 }
 
 // A picture from the scanner or camera: a packed DIB in global memory, which is ours to free.
@@ -191,9 +204,10 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
             // the temporary hand ends with the key
             SetHandScroll(false);
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        } else if (!DocumentShortcut(wp) && Desk()) {
+        } else if (!DocumentShortcut(wp) && !ToolBoxKey(wp) && Desk()) {
             Desk()->Key(static_cast<int>(wp));
         }
+        SyncToolBoxes();
         return 0;
     case WM_KEYDOWN:
         // Space held: the hand moves the picture, unless a tutorial plays
@@ -216,6 +230,7 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_COMMAND:
         DispatchCommand(LOWORD(wp), lp);
+        SyncToolBoxes();
         return 0;
     case WM_TIMER:
         OnTimer(wnd, wp);
@@ -226,6 +241,8 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_RBUTTONDOWN:
     case WM_RBUTTONUP:
         MouseInput(wnd, msg, wp, lp);
+        if (msg == WM_LBUTTONUP)
+            SyncToolBoxes();  // a stroke or a command of a box may have changed what they show
         return 0;
     case WM_QUERYNEWPALETTE:
         return RealisePalette(wnd);

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/box_commands.h"
 #include "app/command_chain.h"
 #include "app/desktop_wallpaper.h"
 #include "app/document_desk.h"
@@ -18,6 +19,7 @@
 #include "app/shell_seams.h"
 #include "app/sound.h"
 #include "app/tips.h"
+#include "app/tool_boxes.h"
 #include "document/document_core.h"
 #include "document/document_save.h"
 #include "document/undo.h"
@@ -27,6 +29,7 @@
 #include "raster/bmp_file.h"
 #include "widgets/layers.h"
 #include "widgets/message_box.h"
+#include "widgets/messages.h"
 #include "widgets/prompt_box.h"
 #include "widgets/skin.h"
 
@@ -169,6 +172,9 @@ int ShellCommand(int command, intptr_t parameter)
     return RecentFileCommand(command, recentFiles) || DocumentCommand(command, parameter);
 }
 
+// The tool boxes' and panels' commands.
+int PanelCommand(int command, intptr_t parameter) { return BoxCommand(command, parameter); }
+
 // Long operations of the document core: the wait cursor and the mouse are ours until they end.
 HCURSOR waitRestore = nullptr;
 int waitDepth = 0;
@@ -225,7 +231,14 @@ class DeskContainer : public widgets::Container {
 public:
     explicit DeskContainer(const platform::Rect& r) : Widget(r), Container(r) {}
     // The desk itself is the empty workspace: presses on it belong to the canvas, not to it.
-    int LButtonDown(void* w, uintptr_t wp, intptr_t lp) override { return Offer(&Widget::LButtonDown, false, w, wp, lp); }
+    int LButtonDown(void* w, uintptr_t wp, intptr_t lp) override
+    {
+        // the box pressed comes to the top of the others
+        if (!widgets::CaptureHeld())
+            if (Widget* box = ChildAt(widgets::PointFromParam(lp)))
+                BringToFront(box);
+        return Offer(&Widget::LButtonDown, false, w, wp, lp);
+    }
     int LButtonUp(void* w, uintptr_t wp, intptr_t lp) override { return Offer(&Widget::LButtonUp, false, w, wp, lp); }
     int RButtonDown(void* w, uintptr_t wp, intptr_t lp) override { return Offer(&Widget::RButtonDown, false, w, wp, lp); }
     int RButtonUp(void* w, uintptr_t wp, intptr_t lp) override { return Offer(&Widget::RButtonUp, false, w, wp, lp); }
@@ -274,6 +287,7 @@ bool CreateWorkspace(HWND wnd)
     widgets::SetTextSource(Text);
     widgets::SetCommandSink(PostCommand);
     SetCommandHandler(CommandSlot::Shell, ShellCommand);
+    SetCommandHandler(CommandSlot::Panels, PanelCommand);
 
     // 5. options, screen buffers, wallpaper, interface pictures
     LoadGeneralOptions(&options);
@@ -309,6 +323,7 @@ void DeferredStart(HWND wnd, bool failed)
     LoadRecentFiles(RunFile("MRUSYS.DAT").c_str(), &recentFiles);
     LoadBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
     LoadColours(&foregroundColour, &backgroundColour);
+    CreateToolBoxes(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), &recentFiles);
     SetDocumentsMaximised(documentsMaximised != 0);
     // the first document: the command line's file, or a blank picture
     if (!CreateFirstDocument(startFiles.document.c_str())) {
@@ -351,6 +366,7 @@ bool Shutdown(HWND wnd)
     retiredDialog = nullptr;
     widgets::ClosePopup();
     widgets::HideHint();
+    ReleaseToolBoxes();
     desk.reset();
     SaveTextFont(textFont);
     DeletePalettes();
@@ -370,6 +386,7 @@ void ReleaseWorkspace()
     ResetDocumentHooks();
     ResetSaveHooks();
     ResetUndoUiHooks();
+    ReleaseToolBoxes();
     desk.reset();
     FreeScreen();
     platform::SetHost(nullptr);

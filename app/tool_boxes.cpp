@@ -1,0 +1,156 @@
+#include "app/tool_boxes.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "app/box_commands.h"
+#include "app/edit_tools_box.h"
+#include "app/picture_box.h"
+#include "app/tool_box.h"
+
+namespace app {
+namespace {
+
+widgets::Container* desk = nullptr;
+ToolBox* boxes[static_cast<int>(BoxKind::Count)] = {};
+// Boxes hidden for a while, and why: by Tab, or while a stroke passed over them.
+std::vector<widgets::Widget*> hiddenByTab, hiddenByBrush;
+
+// Every tool window of the desk: ours and any other box laid on it (the layer box).
+std::vector<widgets::Widget*> DeskBoxes()
+{
+    std::vector<widgets::Widget*> all;
+    if (desk)
+        for (widgets::Widget* child : desk->Children())
+            all.push_back(child);
+    return all;
+}
+
+bool Contains(const std::vector<widgets::Widget*>& list, widgets::Widget* w)
+{
+    return std::find(list.begin(), list.end(), w) != list.end();
+}
+
+// Shows the boxes of the list again, except those still hidden for the other reason.
+void BringBack(std::vector<widgets::Widget*>* list, const std::vector<widgets::Widget*>& other)
+{
+    for (widgets::Widget* w : *list)
+        if (!Contains(other, w))
+            w->SetShown(true);
+    list->clear();
+}
+
+BoxKind KindOfCommand(int command)
+{
+    switch (command) {
+    case kCmdPictureBox: return BoxKind::Picture;
+    case kCmdBrushBox: return BoxKind::Brush;
+    case kCmdEditToolsBox: return BoxKind::EditTools;
+    case kCmdOptionBox: return BoxKind::OptionTools;
+    case kCmdColourBox: return BoxKind::Colour;
+    }
+    return BoxKind::Count;
+}
+
+void Adopt(BoxKind kind, ToolBox* box)
+{
+    boxes[static_cast<int>(kind)] = box;
+    desk->AddChild(box);
+}
+
+}  // namespace
+
+void CreateToolBoxes(widgets::Container* d, int32_t sw, int32_t sh, const RecentFiles* recent)
+{
+    desk = d;
+    hiddenByTab.clear();
+    hiddenByBrush.clear();
+    Adopt(BoxKind::Picture, new PictureBox(RestoreBoxPlace(kPictureBoxPlace, sw, sh), recent));
+    Adopt(BoxKind::EditTools, new EditToolsBox(RestoreBoxPlace(kEditToolsPlace, sw, sh)));
+    SyncToolBoxes();
+}
+
+void ReleaseToolBoxes()
+{
+    BringBack(&hiddenByBrush, {});
+    BringBack(&hiddenByTab, {});
+    for (ToolBox*& box : boxes) {
+        if (box)
+            SaveBoxPlace(box->Place(), box->CurrentState());
+        box = nullptr;
+    }
+    desk = nullptr;
+}
+
+ToolBox* FindBox(BoxKind kind) { return kind == BoxKind::Count ? nullptr : boxes[static_cast<int>(kind)]; }
+EditToolsBox* EditTools() { return static_cast<EditToolsBox*>(FindBox(BoxKind::EditTools)); }
+PictureBox* PictureTools() { return static_cast<PictureBox*>(FindBox(BoxKind::Picture)); }
+
+void SyncToolBoxes()
+{
+    for (ToolBox* box : boxes)
+        if (box)
+            box->Sync();
+}
+
+void ToggleAllBoxes()
+{
+    std::vector<widgets::Widget*> shown;
+    for (widgets::Widget* w : DeskBoxes())
+        if (w->Shown())
+            shown.push_back(w);
+    if (!shown.empty() || !hiddenByBrush.empty()) {
+        for (widgets::Widget* w : shown) {
+            w->SetShown(false);
+            hiddenByTab.push_back(w);
+        }
+        // boxes the brush hid count as shown: Tab keeps them hidden after the stroke
+        hiddenByTab.insert(hiddenByTab.end(), hiddenByBrush.begin(), hiddenByBrush.end());
+        hiddenByBrush.clear();
+        return;
+    }
+    if (hiddenByTab.empty())
+        hiddenByTab = DeskBoxes();
+    BringBack(&hiddenByTab, {});
+}
+
+void AutoHideBoxes(platform::Point p, bool strokeRunning)
+{
+    if (!strokeRunning) {
+        BringBack(&hiddenByBrush, hiddenByTab);
+        return;
+    }
+    if (!desk)
+        return;
+    if (widgets::Widget* box = desk->ChildAt(p)) {
+        box->SetShown(false);
+        hiddenByBrush.push_back(box);
+    }
+}
+
+int BoxCommand(int command, intptr_t parameter)
+{
+    if (command == kCmdToggleAllBoxes) {
+        ToggleAllBoxes();
+        return 1;
+    }
+    BoxKind kind = KindOfCommand(command);
+    if (kind == BoxKind::Count)
+        return 0;
+    ToolBox* box = FindBox(kind);
+    if (!box)
+        return 1;
+    bool show = parameter == 1 ? true : parameter == 0 ? false : !box->Shown();
+    auto forget = [box](std::vector<widgets::Widget*>& list) { list.erase(std::remove(list.begin(), list.end(), box), list.end()); };
+    forget(hiddenByTab);
+    forget(hiddenByBrush);
+    if (show) {
+        box->SetShown(true);
+        desk->BringToFront(box);
+    } else {
+        box->Close();
+    }
+    return 1;
+}
+
+}  // namespace app
