@@ -6,9 +6,8 @@
 #include "app/command_chain.h"
 #include "app/document_desk.h"
 #include "document/document_core.h"
-#include "platform/window_host.h"
 #include "widgets/layers.h"
-#include "widgets/menu_list.h"
+#include "widgets/popup_menu.h"
 #include "widgets/separator.h"
 
 namespace app {
@@ -120,16 +119,21 @@ int PictureBox::Command(int code, int param)
 
 void PictureBox::ShowRecent()
 {
-    std::vector<widgets::MenuEntry> entries;
+    std::vector<widgets::MenuItem> items;
     const int count = recent_ ? recent_->count : 0;
-    for (int i = 0; i < count; ++i)
-        entries.push_back({RecentEntryText(*recent_, i), kFirstRecentCommand + i, true});
-    if (entries.empty())
-        entries.push_back({"No recent pictures", 0, false});
-    widgets::ImageButton* button = RecentButton();
-    platform::WindowHost* host = platform::Host();
-    widgets::OpenPopup(new widgets::MenuList(button->AbsoluteRect(), std::move(entries), host ? host->ScreenWidth() : 1024,
-                                             host ? host->ScreenHeight() : 768));
+    for (int i = 0; i < count; ++i) {
+        widgets::MenuItem item;
+        item.text = RecentEntryText(*recent_, i);
+        item.command = kFirstRecentCommand + i;
+        items.push_back(item);
+    }
+    if (items.empty()) {
+        widgets::MenuItem none;
+        none.text = "No recent pictures";
+        none.enabled = false;
+        items.push_back(none);
+    }
+    widgets::OpenMenuBelow(RecentButton()->AbsoluteRect(), std::move(items), nullptr);
 }
 
 }  // namespace app

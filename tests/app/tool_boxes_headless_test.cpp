@@ -20,7 +20,7 @@
 #include "document/undo.h"
 #include "platform/headless/headless_host.h"
 #include "widgets/layers.h"
-#include "widgets/menu_list.h"
+#include "widgets/popup_menu.h"
 #include "widgets/messages.h"
 
 using namespace app;
@@ -213,14 +213,15 @@ TEST_F(BoxesTest, TheRecentButtonListsThePicturesAndOpensTheOneChosen)
     sent.clear();
     Click(button);
     EXPECT_TRUE(sent.empty()) << "the list opens; nothing is sent yet";
-    auto* list = dynamic_cast<widgets::MenuList*>(widgets::CurrentPopup());
+    auto* list = dynamic_cast<widgets::PopupMenu*>(widgets::CurrentPopup());
     ASSERT_NE(list, nullptr);
-    EXPECT_GE(list->GetRect().top, button->AbsoluteRect().bottom);
-    EXPECT_EQ(RecentEntryText(recent, 0), "1  beach.vkd   C:\\pictures\\summer");
+    EXPECT_GE(list->ItemRect(0).top, button->AbsoluteRect().bottom);
+    ASSERT_EQ(list->Items().size(), 2u);
+    EXPECT_EQ(list->Items()[0].text, "1  beach.vkd   C:\\pictures\\summer");
 
     // the second line is the older picture
-    platform::Rect r = list->GetRect();
-    intptr_t second = widgets::ParamFromPoint(r.left + 20, r.top + 3 + widgets::MenuList::kRowHeight + 10);
+    platform::Rect r = list->ItemRect(1);
+    intptr_t second = widgets::ParamFromPoint(r.left + 20, (r.top + r.bottom) / 2);
     widgets::RoutePopup(nullptr, widgets::kMsgMouseMove, 0, second);
     widgets::RoutePopup(nullptr, widgets::kMsgLButtonDown, 0, second);
     widgets::RoutePopup(nullptr, widgets::kMsgLButtonUp, 0, second);
