@@ -13,11 +13,13 @@
 #include "document/undo.h"
 #include "select/floating_paste.h"
 #include "select/scanline_flood.h"
+#include "select/selection_drag.h"
 #include "select/select_options.h"
 
 namespace {
 
 constexpr size_t kStateHeader = 16;
+uint32_t generation = 0;
 
 Rect Canvas(const Document* doc) { return Rect{0, 0, doc->width, doc->height}; }
 
@@ -29,8 +31,10 @@ Rect SelectedRect(const Selection* s)
 void FreeSelection(Document* doc)
 {
     ForgetFloatingPaste(doc);
+    ForgetSelectionDrag(doc);
     if (!doc || !doc->selection)
         return;
+    ++generation;
     std::free(doc->selection->mask);
     delete doc->selection;
     doc->selection = nullptr;
@@ -47,6 +51,7 @@ Selection* SelectionRecord(Document* doc)
 // Takes the mask's bytes into the record; the ants keep their phase.
 void PutMask(Selection* s, CoverageMask&& mask)
 {
+    ++generation;
     std::free(s->mask);
     s->x = mask.x;
     s->y = mask.y;
@@ -172,6 +177,8 @@ CoverageMask MarksToMask(const uint8_t* marks, int32_t w, const Rect& box, int32
 }
 
 }  // namespace
+
+uint32_t SelectionGeneration() { return generation; }
 
 void InstallSelectionHooks()
 {

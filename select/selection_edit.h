@@ -46,6 +46,10 @@ int MoveSelection(Document* doc, int32_t dx, int32_t dy);
 // Combines a ready mask (canvas coordinates) with the selection and records the change.
 int ApplySelectionMask(Document* doc, CoverageMask&& shape, int mode);
 
+// A number that changes whenever any document's selection changes, so that what is worked out from
+// a selection (its outline) can be kept until then.
+uint32_t SelectionGeneration();
+
 // The selection's outline needs drawing again (it moved, changed or the ants marched): asks the
 // screen to redraw the document rectangle, clipped to the canvas.
 void ShowSelectionArea(Document* doc, const Rect& rect);
