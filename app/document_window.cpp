@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/document_desk.h"
+#include "app/selection_desk.h"
 #include "raster/block_ops.h"
 #include "raster/stretch.h"
 #include "widgets/image_button.h"
@@ -15,9 +16,9 @@ namespace {
 // The maximise button's command; negative like the title bar's other buttons.
 constexpr int kCmdMaximiseWindow = -4;
 
-// A bitmap header over the part of the screen buffer inside clip: drawing into it cannot reach past
-// the clip, whatever block a scaled copy is asked for.
-Bitmap ClipView(Bitmap* screen, const platform::Rect& clip)
+}  // namespace
+
+Bitmap ScreenPart(Bitmap* screen, const platform::Rect& clip)
 {
     Bitmap view = *screen;
     view.width = clip.Width();
@@ -27,8 +28,6 @@ Bitmap ClipView(Bitmap* screen, const platform::Rect& clip)
     view.native = nullptr;
     return view;
 }
-
-}  // namespace
 
 void DrawCanvas(Bitmap* screen, const platform::Rect& clip, const Bitmap* composite, const ViewMapping& m, int zoom)
 {
@@ -43,7 +42,7 @@ void DrawCanvas(Bitmap* screen, const platform::Rect& clip, const Bitmap* compos
             BlockCopy(screen, area.left, area.top, area.Width(), area.Height(), composite,
                       m.srcLeft + (area.left - view.left), m.srcTop + (area.top - view.top), 255);
         } else {
-            Bitmap part = ClipView(screen, area);
+            Bitmap part = ScreenPart(screen, area);
             BlockStretchSet(&part, view.left - area.left, view.top - area.top, view.Width(), view.Height(), composite,
                             m.srcLeft, m.srcTop, ZoomFactor(zoom));
         }
@@ -171,9 +170,12 @@ void DocWindow::Draw(Bitmap* screen, const platform::Rect& clip)
     if (!Shown())
         return;
     ToolWindow::Draw(screen, clip);
-    if (!Minimised() && doc_)
-        DrawCanvas(screen, platform::Intersect(clip, DocumentClientRect(AbsoluteRect())), doc_->composite, Mapping(),
-                   view_.zoom);
+    if (!Minimised() && doc_) {
+        const platform::Rect client = platform::Intersect(clip, DocumentClientRect(AbsoluteRect()));
+        const ViewMapping mapping = Mapping();
+        DrawCanvas(screen, client, doc_->composite, mapping, view_.zoom);
+        DrawDocumentOverlays(screen, client, doc_, mapping, view_.zoom);
+    }
 }
 
 }  // namespace app

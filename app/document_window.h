@@ -50,6 +50,10 @@ private:
     widgets::Widget* maxButton_;
 };
 
+// A bitmap header over the part of the screen buffer inside clip (which must lie on the screen):
+// drawing into it cannot reach past the clip, whatever block a scaled copy is asked for.
+Bitmap ScreenPart(Bitmap* screen, const platform::Rect& clip);
+
 // Draws the canvas of a mapping into the screen buffer inside clip: 1 : 1 at 100 %, else scaled by
 // the zoom factor; the black frame lies one pixel outside the view.
 void DrawCanvas(Bitmap* screen, const platform::Rect& clip, const Bitmap* composite, const ViewMapping& mapping,

@@ -6,6 +6,7 @@
 #include "app/command_chain.h"
 #include "app/document_desk.h"
 #include "app/resource.h"
+#include "app/selection_desk.h"
 #include "app/shortcuts.h"
 #include "app/tool_boxes.h"
 #include "app/workspace.h"
@@ -74,6 +75,8 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         break;
     }
     if (!taken)
+        taken = FloatingPasteMouse(msg, wnd, wp, lp);
+    if (!taken)
         taken = DocumentWindowsMouse(msg, wnd, wp, lp);
     if (ColourPicker())
         SetCursor(LoadCursor(nullptr, IDC_CROSS));
@@ -85,7 +88,7 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 
 // The document windows' shortcuts, on the key's release: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo,
 // Ctrl with +, - and 0 zooms, Ctrl+N, O, S (with Shift: save as) and W make, open, save and close
-// pictures.
+// pictures; C, X and V copy, cut and paste, A selects all and D nothing.
 bool DocumentShortcut(WPARAM key)
 {
     if (!(GetKeyState(VK_CONTROL) & 0x8000))
@@ -105,6 +108,11 @@ bool DocumentShortcut(WPARAM key)
     case 'O': command = kCmdOpen; break;
     case 'S': command = shift ? kCmdSaveAs : kCmdSave; break;
     case 'W': command = kCmdCloseDocument; break;
+    case 'C': command = kCmdCopy; break;
+    case 'X': command = kCmdCut; break;
+    case 'V': command = kCmdPaste; break;
+    case 'A': command = kCmdSelectAll; break;
+    case 'D': command = kCmdSelectNone; break;
     default: return false;
     }
     return DispatchCommand(command, 0) != 0;
@@ -204,7 +212,7 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
             // the temporary hand ends with the key
             SetHandScroll(false);
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
-        } else if (!DocumentShortcut(wp) && !ToolBoxKey(wp) && Desk()) {
+        } else if (!DocumentShortcut(wp) && !SelectionKey(static_cast<int>(wp)) && !ToolBoxKey(wp) && Desk()) {
             Desk()->Key(static_cast<int>(wp));
         }
         SyncToolBoxes();

@@ -13,6 +13,7 @@
 #include "app/document_desk.h"
 #include "app/document_window.h"
 #include "app/resource.h"
+#include "app/selection_desk.h"
 #include "app/settings.h"
 #include "app/shell_hooks.h"
 #include "app/preferences.h"
@@ -24,9 +25,11 @@
 #include "document/document_save.h"
 #include "document/undo.h"
 #include "document/vkd_file.h"
+#include "platform/picture_clipboard.h"
 #include "platform/text.h"
 #include "platform/win32/win32_host.h"
 #include "raster/bmp_file.h"
+#include "select/clipboard_data.h"
 #include "widgets/layers.h"
 #include "widgets/message_box.h"
 #include "widgets/messages.h"
@@ -169,7 +172,8 @@ int ShellCommand(int command, intptr_t parameter)
         SetDesktopWallpaper();
         return 1;
     }
-    return RecentFileCommand(command, recentFiles) || DocumentCommand(command, parameter);
+    return RecentFileCommand(command, recentFiles) || DocumentCommand(command, parameter) ||
+           SelectionCommand(command, parameter);
 }
 
 // The tool boxes' and panels' commands.
@@ -300,6 +304,8 @@ bool CreateWorkspace(HWND wnd)
     desk = std::make_unique<DeskContainer>(platform::Rect{0, 0, sw, sh});
     failed = !EssentialSkinsPresent() || failed;
     InstallDocumentHooks(sw, sh);
+    InstallSelectionDesk();
+    platform::RegisterPictureFormat(kPrivateClipboardFormat, wnd);
     // 6. the stereo sound library with its timer 23, when sound is on
     StartSoundLibrary(wnd);
     // 7. done
@@ -382,6 +388,7 @@ bool Shutdown(HWND wnd)
 
 void ReleaseWorkspace()
 {
+    ReleaseSelectionDesk();
     ReleaseDocumentDesk();
     ResetDocumentHooks();
     ResetSaveHooks();
