@@ -106,13 +106,13 @@ Shape Polyline(std::vector<Pt> points, float r)
 Shape Curve(Pt p0, Pt p1, Pt p2, Pt p3, float r0, float r1)
 {
     std::vector<Pt> pts;
-    const int n = 24;
+    constexpr int n = 24;
     for (int i = 0; i <= n; ++i) {
         float t = float(i) / n, u = 1 - t;
         pts.push_back({u * u * u * p0.x + 3 * u * u * t * p1.x + 3 * u * t * t * p2.x + t * t * t * p3.x,
                        u * u * u * p0.y + 3 * u * u * t * p1.y + 3 * u * t * t * p2.y + t * t * t * p3.y});
     }
-    return [pts, r0, r1, n](float x, float y) {
+    return [pts, r0, r1](float x, float y) {
         float best = 1e9f;
         for (int i = 1; i <= n; ++i) {
             float t;
