@@ -34,6 +34,11 @@ check /usr/src/googletest/CMakeLists.txt googletest
 check /usr/include/gtest/gtest.h libgtest-dev
 check /usr/include/benchmark/benchmark.h libbenchmark-dev
 check /usr/include/pixman-1/pixman.h libpixman-1-dev
+# the native picture codecs (the Windows build uses the imaging component instead)
+check /usr/include/jpeglib.h libjpeg-dev
+check /usr/include/x86_64-linux-gnu/tiffio.h libtiff-dev
+check /usr/include/gif_lib.h libgif-dev
+check /usr/include/png.h libpng-dev
 check clang clang
 check /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-14-dev
 check /usr/lib/llvm-14/lib/libFuzzer.a libfuzzer-14-dev
