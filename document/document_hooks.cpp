@@ -34,6 +34,7 @@ constexpr DocumentHooks kDefaultDocumentHooks = {
     .documentClosing = NoDoc,
     .currentDocumentChanged = NoDoc,
     .presentRect = NoPresent,
+    .canvasResized = NoDoc,
     .refreshLayerBox = NoDoc,
     .refreshOverlay = NoLayer,
     .dropFloating = NoLayer,

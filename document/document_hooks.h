@@ -48,6 +48,9 @@ struct DocumentHooks {
     // Brings a composed document rectangle (already clipped to the canvas, never empty) to the screen:
     // view mapping, screen buffer, copy to the window.  Default: nothing.
     void (*presentRect)(Document* doc, const Rect& rect);
+    // The canvas size changed (a whole-picture operation, or its undo): the window fits the new size.
+    // Default: nothing.
+    void (*canvasResized)(Document* doc);
     // The layer box must be drawn again (layers, names, thumbnails or the current layer changed).
     void (*refreshLayerBox)(Document* doc);
     // The current layer changed while the document has an overlay: its owner refreshes it.

@@ -5,6 +5,7 @@ namespace {
 bool No() { return false; }
 uint32_t NoStroke() { return 0; }
 void NoU32(uint32_t) {}
+void NoCanvasSize(int32_t, int32_t, int, int) {}
 void NoU32Pair(uint32_t, uint32_t) {}
 void NoInt(int) {}
 void NoIntPair(int, int) {}
@@ -48,6 +49,7 @@ constexpr TutorialHooks kDefaultTutorialHooks = {
     .crop = NoRect,
     .pictureSize = NoI32Pair,
     .pictureTransform = NoU32,
+    .canvasSize = NoCanvasSize,
     .placedImage = NoPlaced,
     .layerOffset = NoI32Pair,
     .layerOption = NoInt,

@@ -64,6 +64,9 @@ struct TutorialHooks {
     void (*crop)(const Rect& rect);
     void (*pictureSize)(int32_t width, int32_t height);
     void (*pictureTransform)(uint32_t code);      // kTutorFlipVertical ...
+    // The canvas size changed with the old picture anchored (horizontal 3 left, 4 centre, 5 right;
+    // vertical 0 top, 1 middle, 2 bottom): unlike pictureSize, nothing is scaled.
+    void (*canvasSize)(int32_t width, int32_t height, int horizontalAnchor, int verticalAnchor);
     // A bitmap placed onto the current layer at document point (x, y) (stamps, pastes).
     void (*placedImage)(int32_t x, int32_t y, const Bitmap* picture);
     void (*layerOffset)(int32_t dx, int32_t dy);

@@ -182,6 +182,7 @@ bool ApplyWhole(Document* doc, UndoRecord* r, bool undo)
     if (!ReadLayeredDocument(undo ? r->pathBefore : r->pathAfter, &scratch) || !scratch.top)
         return ReleaseDocumentContents(&scratch), false;
     ReleaseDocumentContents(doc);
+    const bool resized = doc->width != scratch.width || doc->height != scratch.height;
     doc->width = scratch.width;
     doc->height = scratch.height;
     doc->storedWord = scratch.storedWord;
@@ -198,6 +199,8 @@ bool ApplyWhole(Document* doc, UndoRecord* r, bool undo)
         doc->current = select ? select : doc->top;   // pixels too large to back up: still usable
     ReindexCurrent(doc);
     MarkModified(doc);
+    if (resized)
+        g_documentHooks.canvasResized(doc);
     RefreshDocumentRect(doc, nullptr);
     g_documentHooks.refreshLayerBox(doc);
     return true;
