@@ -1,7 +1,9 @@
 // The brisalo tool's commands on documents written by the program itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -16,6 +18,14 @@
 #include "tools/brisalo/brisalo_commands.h"
 
 namespace {
+
+// JPEG at best quality keeps the red layer's hard edges within this; Wine's imaging component writes
+// its own default quality with halved colour resolution, whatever is asked of it.
+#ifdef _WIN32
+constexpr int kJpegTolerance = 64;
+#else
+constexpr int kJpegTolerance = 16;
+#endif
 
 class BrisaloTool : public ::testing::Test {
 protected:
@@ -110,11 +120,48 @@ TEST_F(BrisaloTool, RenderWritesTheComposedPictureAndResaveKeepsTheDocument)
     EXPECT_EQ(sa.str(), sb.str());
 }
 
+TEST_F(BrisaloTool, ExportAndImportEveryPictureType)
+{
+    // Lossless types come back exactly (the 256-colour BMP and GIF too: the picture has three colours);
+    // JPEG closely.
+    const std::string rendered = (dir_ / "render.bmp").string();
+    ASSERT_EQ(Run({"render", vkd_.c_str(), rendered.c_str()}), 0) << err;
+    Bitmap* want = PT_GetBITMAPFile(rendered.c_str());
+    ASSERT_NE(want, nullptr);
+    for (const char* ext : {".bmp", ".tif", ".jpg", ".tga", ".gif", ".pcx", ".png"}) {
+        SCOPED_TRACE(ext);
+        const std::string picture = (dir_ / (std::string("out") + ext)).string();
+        const std::string back = (dir_ / (std::string("back") + ext + ".vkd")).string();
+        ASSERT_EQ(Run({"export", vkd_.c_str(), picture.c_str()}), 0) << err;
+        ASSERT_EQ(Run({"import", picture.c_str(), back.c_str()}), 0) << err;
+        const std::string backBmp = back + ".bmp";
+        ASSERT_EQ(Run({"render", back.c_str(), backBmp.c_str()}), 0) << err;
+        Bitmap* got = PT_GetBITMAPFile(backBmp.c_str());
+        ASSERT_NE(got, nullptr);
+        ASSERT_EQ(got->width, 30);
+        ASSERT_EQ(got->height, 20);
+        const int tolerance = std::string(ext) == ".jpg" ? kJpegTolerance : 0;
+        int worst = 0;
+        for (int32_t y = 0; y < 20; ++y)
+            for (int32_t x = 0; x < 30 * 3; ++x)
+                worst = std::max(worst, std::abs(int(PicRow(got, y)[x]) - int(PicRow(want, y)[x])));
+        EXPECT_LE(worst, tolerance);
+        DeletePic(got);
+    }
+    DeletePic(want);
+    // The 256-colour BMP is an index-colour file, as the program writes it.
+    std::ifstream bmp(dir_ / "out.bmp", std::ios::binary);
+    char header[30] = {};
+    bmp.read(header, sizeof header);
+    EXPECT_EQ(header[28], 8);
+}
+
 TEST_F(BrisaloTool, FailuresGiveOneLineAndNonZeroStatus)
 {
     const std::string junk = (dir_ / "junk.vkd").string();
     std::ofstream(junk) << "not a document";
     const std::string missingFolder = (dir_ / "no" / "x.bmp").string();
+    const std::string missingPng = (dir_ / "no" / "x.png").string(), absentPng = (dir_ / "missing.png").string();
     const struct {
         std::vector<const char*> args;
         int status;
@@ -127,6 +174,11 @@ TEST_F(BrisaloTool, FailuresGiveOneLineAndNonZeroStatus)
         {{"render", junk.c_str(), "x.bmp"}, 1, "cannot read"},
         {{"render", vkd_.c_str(), missingFolder.c_str()}, 1, "cannot write"},
         {{"resave", vkd_.c_str(), missingFolder.c_str()}, 1, "cannot write"},
+        {{"export", vkd_.c_str(), "x.jpeg"}, 2, "no picture type"},
+        {{"export", junk.c_str(), "x.png"}, 1, "cannot read"},
+        {{"export", vkd_.c_str(), missingPng.c_str()}, 1, "cannot write"},
+        {{"import", "x.tiff", "x.vkd"}, 2, "no picture type"},
+        {{"import", absentPng.c_str(), "x.vkd"}, 1, "cannot read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);

@@ -4,8 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "codecs/graph_file_io.h"
 #include "document/compose.h"
 #include "document/layer_list.h"
+#include "document/picture_export.h"
+#include "document/picture_import.h"
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
 
@@ -14,7 +17,8 @@ namespace {
 enum : int { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
 
 const char* const kUsage =
-    "usage: brisalo info --json FILE.vkd | brisalo render FILE.vkd OUT.bmp | brisalo resave IN.vkd OUT.vkd";
+    "usage: brisalo info --json FILE.vkd | brisalo render FILE.vkd OUT.bmp | brisalo resave IN.vkd OUT.vkd | "
+    "brisalo export IN.vkd OUT.{bmp,tif,jpg,tga,gif,pcx,png} | brisalo import IN.{bmp,tif,jpg,tga,gif,pcx,png} OUT.vkd";
 
 int Fail(std::FILE* err, int status, const std::string& reason)
 {
@@ -116,6 +120,53 @@ int Resave(const char* in, const char* out, std::FILE* err)
     return kExitOk;
 }
 
+// The export type of an output path, by its extension as the Save dialog's list has them.
+int ExportTypeOf(const char* path)
+{
+    for (int type = kExportBmp; type <= kExportTypeCount; ++type)
+        if (WithExportExtension(path, type) == path)
+            return type;
+    return 0;
+}
+
+int Export(const char* in, const char* out, std::FILE* err)
+{
+    const int type = ExportTypeOf(out);
+    if (!type)
+        return Fail(err, kExitUsage, std::string("no picture type for ") + out);
+    LoadedDocument d;
+    if (!d.Load(in))
+        return Fail(err, kExitFailed, std::string("cannot read ") + in + " as a layered document");
+    ComposeDocument(&d.doc, nullptr);
+    if (!ExportPicture(d.doc.composite, type, out))
+        return Fail(err, kExitFailed, std::string("cannot write ") + out);
+    return kExitOk;
+}
+
+int Import(const char* in, const char* out, std::FILE* err)
+{
+    if (!IsImportablePath(in))
+        return Fail(err, kExitUsage, std::string("no picture type for ") + in);
+    Bitmap* picture = ImportRasterFile(in);
+    if (!picture)
+        return Fail(err, kExitFailed, std::string("cannot read ") + in + " as a picture");
+    Document* doc = CreateDocumentFromBitmap(picture);
+    DeletePic(picture);
+    if (!doc)
+        return Fail(err, kExitFailed, "not enough memory for the picture");
+    const int written = WriteLayeredDocument(out, doc);
+    CloseDocument(doc);
+    if (!written)
+        return Fail(err, kExitFailed, std::string("cannot write ") + out);
+    return kExitOk;
+}
+
+// The codecs are started for the tool's run and stopped again.
+struct Codecs {
+    Codecs() { InitGraphFileIO(nullptr); }
+    ~Codecs() { ReleaseGraphFileIO(); }
+};
+
 }  // namespace
 
 int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
@@ -127,5 +178,9 @@ int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         return Render(argv[2], argv[3], err);
     if (command == "resave" && argc == 4)
         return Resave(argv[2], argv[3], err);
+    if ((command == "export" || command == "import") && argc == 4) {
+        Codecs codecs;
+        return command == "export" ? Export(argv[2], argv[3], err) : Import(argv[2], argv[3], err);
+    }
     return Fail(err, kExitUsage, kUsage);
 }

@@ -2,6 +2,9 @@
 //   brisalo info --json FILE.vkd     one JSON object describing the document and its layers
 //   brisalo render FILE.vkd OUT.bmp  the composed picture as a 24-bit BMP
 //   brisalo resave IN.vkd OUT.vkd    read and write again
+//   brisalo export IN.vkd OUT.EXT    the composed picture as a picture file of the type the extension
+//                                    names (.bmp is the 256-colour BMP, as the program saves it)
+//   brisalo import IN.EXT OUT.vkd    a picture file as a document of one layer
 // Exit status 0 on success; otherwise non-zero with one line "brisalo: reason" on err.
 #pragma once
 #include <cstdio>
