@@ -154,14 +154,15 @@ int main(int argc, char** argv)
 {
     Register();
     return bench::RunAndPrint(argc, argv, [](const bench::RunTimes& times) {
-        std::printf("\n%-10s %12s %12s %8s\n", "4000x3000", "ours ms", "convert ms", "faster");
+        std::printf("\n4000 x 3000 picture, each type opened and saved as the program does it:\n");
         for (const Type& t : kTypes)
             for (const char* op : {"save_", "open_"}) {
                 const std::string what = std::string(op) + t.ext;
                 const double ours = times.Real("ours/" + what + "/real_time"),
                              im = times.Real("convert/" + what + "/real_time");
                 if (ours > 0 && im > 0)
-                    std::printf("%-10s %12.1f %12.1f %7.2fx\n", what.c_str(), ours, im, im / ours);
+                    std::printf("%-9s ours %8.1f ms, convert %8.1f ms: %5.2fx faster than convert\n", what.c_str(), ours,
+                                im, im / ours);
             }
     });
 }
