@@ -71,6 +71,9 @@ void DeferredStart(HWND wnd, bool failed);
 bool Shutdown(HWND wnd);
 void ReleaseWorkspace();
 
+// Print (Ctrl+P, the picture tool box): the current picture through the Print dialog; 1 when taken.
+int PrintCommand(int command, intptr_t parameter);
+
 // The message routing of the main window's procedure.
 LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 void OnTimer(HWND wnd, UINT_PTR id);

@@ -177,7 +177,10 @@ int ShellCommand(int command, intptr_t parameter)
 }
 
 // The tool boxes' and panels' commands.
-int PanelCommand(int command, intptr_t parameter) { return BoxCommand(command, parameter); }
+int PanelCommand(int command, intptr_t parameter)
+{
+    return BoxCommand(command, parameter) || PrintCommand(command, parameter);
+}
 
 // Long operations of the document core: the wait cursor and the mouse are ours until they end.
 HCURSOR waitRestore = nullptr;
