@@ -7,5 +7,6 @@ constexpr int kEventChanged = 1;   // value: the control's new value (slider pos
 constexpr int kEventRadio = 2;     // value: the radio group; the container clears the group's others
 constexpr int kEventClosed = 3;    // a tool window was closed with its close button
 constexpr int kEventEntered = 4;   // Enter was pressed in a text field; 1 from the container takes it
+constexpr int kEventNumber = 5;    // a number field took a number; value: the number
 
 }  // namespace widgets

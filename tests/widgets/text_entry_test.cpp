@@ -9,6 +9,7 @@
 #include "widgets/message_box.h"
 #include "widgets/prompt_box.h"
 #include "widgets/text_edit.h"
+#include "widgets/number_entry.h"
 #include "widgets/text_entry.h"
 
 using namespace widgets;
@@ -225,6 +226,61 @@ TEST(Prompt, EnterConfirmsEscapeCancelsAnEmptyAnswerIsRefused)
 
     // the program quitting under it (nothing more in the queue) cancels
     EXPECT_EQ(PromptText("Rename the Layer", name, sizeof name), kAnswerCancel);
+}
+
+}  // namespace
+
+namespace {
+
+// A panel that keeps the numbers its field takes.
+struct NumberPanel : Container {
+    explicit NumberPanel(const Rect& r) : Widget(r), Container(r) {}
+    int Notify(int, int event, int value) override
+    {
+        if (event == kEventNumber)
+            taken.push_back(value);
+        return 0;
+    }
+    std::vector<int> taken;
+};
+
+TEST(NumberEntry, OnlyANumberOfTheRangeIsTaken)
+{
+    HostScope scope;
+    NumberPanel panel({0, 0, 300, 100});
+    auto* field = new NumberEntry({10, 10, 60, 32}, 0, 255, 128, "Red");
+    panel.AddChild(field);
+    field->Focus();
+    Type("2x0-5");  // letters and signs never get in
+    EXPECT_EQ(field->Text(), "205");
+    RouteKeyboard(kMsgChar, kKeyEnter, 0);
+    EXPECT_EQ(field->Value(), 205);
+
+    struct {
+        const char* typed;
+        int value;   // what the field holds afterwards
+    } cases[] = {{"300", 205}, {"", 205}, {"0", 0}, {"255", 255}, {"256", 255}};
+    for (const auto& c : cases) {
+        field->Focus();  // everything selected: typing replaces it
+        RouteKeyboard(kMsgChar, kVkBack, 0);
+        Type(c.typed);
+        RouteKeyboard(kMsgChar, kKeyEnter, 0);
+        EXPECT_EQ(field->Value(), c.value) << "typed " << c.typed;
+        EXPECT_EQ(field->Text(), std::to_string(c.value)) << "typed " << c.typed;
+    }
+    EXPECT_EQ(panel.taken, (std::vector<int>{205, 0, 255}));
+
+    // pasted text is refused when the field is left
+    field->Focus();
+    platform::SetClipboardText("red");
+    RouteKeyboard(kMsgChar, kCtrlV, 0);
+    SetKeyboardFocus(nullptr);
+    EXPECT_EQ(field->Text(), "255");
+    // a number from elsewhere shows at once, clamped to the range
+    field->SetValue(999);
+    EXPECT_EQ(field->Text(), "255");
+    field->SetValue(7);
+    EXPECT_EQ(field->Text(), "7");
 }
 
 }  // namespace
