@@ -12,30 +12,6 @@ namespace {
 constexpr uint64_t kMaxFileBytes =
     uint64_t{kMaxBitmapSide} * kMaxBitmapSide * 4 + kBmpFileHeaderSize + 124 + 16 + 256 * 4;
 
-struct FileBytes {
-    uint8_t* data = nullptr;
-    size_t size = 0;
-    ~FileBytes() { std::free(data); }
-};
-
-bool ReadWholeFile(const char* path, FileBytes* file)
-{
-    std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
-    if (!f)
-        return false;
-    bool ok = false;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0 && static_cast<uint64_t>(size) <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-            file->size = static_cast<size_t>(size);
-            file->data = static_cast<uint8_t*>(std::malloc(file->size));
-            ok = file->data && std::fread(file->data, 1, file->size, f) == file->size;
-        }
-    }
-    std::fclose(f);
-    return ok;
-}
-
 uint32_t Get32(const uint8_t* p)
 {
     return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -44,12 +20,32 @@ uint32_t Get32(const uint8_t* p)
 Bitmap* ReadBmp(const char* path, DibDepth depth)
 {
     FileBytes file;
-    if (!ReadWholeFile(path, &file))
+    if (!ReadWholeFile(path, kMaxFileBytes, &file))
         return nullptr;
     return DecodeBmpFile(file.data, file.size, depth);
 }
 
 }  // namespace
+
+FileBytes::~FileBytes() { std::free(data); }
+
+bool ReadWholeFile(const char* path, uint64_t maxBytes, FileBytes* file)
+{
+    std::FILE* f = path ? std::fopen(path, "rb") : nullptr;
+    if (!f)
+        return false;
+    bool ok = false;
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0 && static_cast<uint64_t>(size) <= maxBytes && std::fseek(f, 0, SEEK_SET) == 0) {
+            file->size = static_cast<size_t>(size);
+            file->data = static_cast<uint8_t*>(std::malloc(file->size));
+            ok = file->data && std::fread(file->data, 1, file->size, f) == file->size;
+        }
+    }
+    std::fclose(f);
+    return ok;
+}
 
 Bitmap* DecodeBmpFile(const uint8_t* file, size_t size, DibDepth depth)
 {

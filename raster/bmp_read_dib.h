@@ -46,6 +46,17 @@ struct DibFormat {
     uint64_t PackedBitsOffset() const { return tableOffset + uint64_t{tableEntries} * entryBytes; }
 };
 
+// A whole file in memory; a file larger than maxBytes (or empty, or unreadable) is not read.
+struct FileBytes {
+    uint8_t* data = nullptr;
+    size_t size = 0;
+    FileBytes() = default;
+    FileBytes(const FileBytes&) = delete;
+    FileBytes& operator=(const FileBytes&) = delete;
+    ~FileBytes();
+};
+bool ReadWholeFile(const char* path, uint64_t maxBytes, FileBytes* file);
+
 // Decodes a whole BMP file held in memory (file header included); null as for DecodeDib.
 Bitmap* DecodeBmpFile(const uint8_t* file, size_t size, DibDepth depth);
 
