@@ -163,7 +163,11 @@ bool ProfileWriteText(const char* file, const char* section, const char* key, co
                 --at;
             lines.insert(lines.begin() + static_cast<long>(at), entry);
         } else {
-            lines.push_back("[" + std::string(section) + "]");
+            // appended piece by piece: "[" + std::string makes GCC 12 at -O3 warn of an overlapping copy
+            std::string header = "[";
+            header += section;
+            header += ']';
+            lines.push_back(header);
             lines.push_back(entry);
         }
     }

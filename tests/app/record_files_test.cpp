@@ -18,12 +18,19 @@ std::string Record(const std::string& folder, const std::string& name)
     return r;
 }
 
+// prefix, number, suffix; appended in order, since "literal" + std::string makes GCC 12 at -O3 warn
+// of an overlapping copy
+std::string Numbered(const char* prefix, int i, const char* suffix = "")
+{
+    return std::string(prefix).append(std::to_string(i)).append(suffix);
+}
+
 TEST(RecentFiles, ReadsAtMostSixRecordsAndStopsAtAShortOne)
 {
     ScratchFolder dir;
     std::string seven;
     for (int i = 0; i < 7; ++i)
-        seven += Record("C:\\art" + std::to_string(i), "p" + std::to_string(i) + ".vkd");
+        seven += Record(Numbered("C:\\art", i), Numbered("p", i, ".vkd"));
     dir.Write("MRUSYS.DAT", seven);
     app::RecentFiles list;
     EXPECT_EQ(app::LoadRecentFiles(dir.File("MRUSYS.DAT").c_str(), &list), 6);
@@ -54,7 +61,7 @@ TEST(RecentFiles, SavingWritesOneRecordPerEntryAndAddingKeepsTheNewestFirst)
     ScratchFolder dir;
     app::RecentFiles list;
     for (int i = 0; i < 8; ++i)
-        app::AddRecentFile(&list, "C:\\art", ("p" + std::to_string(i) + ".vkd").c_str());
+        app::AddRecentFile(&list, "C:\\art", Numbered("p", i, ".vkd").c_str());
     EXPECT_EQ(list.count, 6);
     EXPECT_STREQ(list.name[0], "p7.vkd");
     EXPECT_STREQ(list.name[5], "p2.vkd");

@@ -90,12 +90,13 @@ Bytes MakeDib(const Dib& d)
 Bytes MakeBmp(const Dib& d)
 {
     const Bytes dib = MakeDib(d);
-    Bytes b(14, 0);
+    // sized once: appending to a 14-byte vector makes GCC 12 at -O3 warn of a copy past its end
+    Bytes b(14 + dib.size(), 0);
     b[0] = 'B';
     b[1] = 'M';
-    Put32(b, 2, uint32_t(14 + dib.size()));
-    Put32(b, 10, uint32_t(14 + dib.size() - d.pixels.size()));
-    b.insert(b.end(), dib.begin(), dib.end());
+    Put32(b, 2, uint32_t(b.size()));
+    Put32(b, 10, uint32_t(b.size() - d.pixels.size()));
+    std::copy(dib.begin(), dib.end(), b.begin() + 14);
     return b;
 }
 
