@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "platform/files.h"
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 namespace app {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 namespace assets {
 namespace {

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 #ifndef BRISALO_VERSION
 #error "BRISALO_VERSION must name the product version (the CMake project version)"

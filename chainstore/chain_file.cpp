@@ -10,7 +10,7 @@
 #include "chainstore/chain_format.h"
 #include "chainstore/chain_memory.h"
 #include "chainstore/chainstore.h"
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 using namespace chainstore;
 

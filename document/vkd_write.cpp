@@ -7,7 +7,7 @@
 #include "document/layer_growth.h"
 #include "document/vkd_file.h"
 #include "raster/channel.h"
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "octpal/octree.h"
 #include "octpal/picture.h"
-#include "octpal/replace_file.h"
+#include "platform/safefile/safe_file.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ extern "C" int OctSaveIndexBmp(const OctPixels* pic, const char* path)
             d[x] = uint8_t(octree::Nearest(s[2], s[1], s[0], nullptr));
     }
 
-    const bool written = octfile::WriteReplacing(path, file, size_t(fileSize));
+    const bool written = WriteFileReplacing(path, file, size_t(fileSize));
     std::free(file);
     return written ? 1 : 0;
 }

@@ -6,7 +6,7 @@
 
 #include "raster/bitmap.h"
 #include "raster/bmp_file.h"
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 namespace {
 

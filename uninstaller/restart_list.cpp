@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 namespace uninst {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "platform/files.h"
 #include "platform/profile.h"
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 bool MoveFileOver(const char* src, const char* dst)
 {

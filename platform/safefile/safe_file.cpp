@@ -1,4 +1,4 @@
-#include "raster/safe_file.h"
+#include "platform/safefile/safe_file.h"
 
 #include <atomic>
 #include <cstdlib>
@@ -60,4 +60,13 @@ void SafeFile::Abandon()
     }
     temp_.clear();
     ok_ = false;
+}
+
+bool WriteFileReplacing(const char* target, const void* data, size_t size)
+{
+    SafeFile out;
+    if (!out.Open(target))
+        return false;
+    out.Write(data, size);
+    return out.Commit();
 }

@@ -1,6 +1,8 @@
 // Replacing a file safely: everything is written to a temporary file in the target's folder, flushed
 // and only then renamed over the target.  Any failure (open, write, flush, rename) leaves the target
-// untouched and removes the temporary file.  Used by every writer of user files.
+// untouched and removes the temporary file.  Used by every writer of user files: the program, the
+// block-chain and colour-reduction libraries and the uninstaller all link this small library, which
+// depends on nothing but the system.
 #pragma once
 #include <cstddef>
 #include <cstdio>
@@ -27,6 +29,9 @@ private:
     std::string target_, temp_;
     bool ok_ = false;
 };
+
+// The whole of a file at once, through SafeFile; true when it replaced the target.
+bool WriteFileReplacing(const char* target, const void* data, size_t size);
 
 // Moves src over dst, replacing it (atomically where the platform allows); true on success.
 bool MoveFileOver(const char* src, const char* dst);
