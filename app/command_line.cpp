@@ -27,7 +27,8 @@ std::string CommandLinePath(const char* line)
     return path;
 }
 
-bool ParseCommandLine(const char* line, bool (*exists)(const char*), StartFiles* files)
+bool ParseCommandLine(const char* line, bool (*exists)(const char*), std::string (*fullPath)(const char*),
+                      StartFiles* files)
 {
     *files = StartFiles{};
     std::string path = CommandLinePath(line);
@@ -35,6 +36,8 @@ bool ParseCommandLine(const char* line, bool (*exists)(const char*), StartFiles*
         return true;
     if (!exists || !exists(path.c_str()))
         return false;
+    if (fullPath)
+        path = fullPath(path.c_str());
     std::string lower = path;
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

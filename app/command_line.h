@@ -15,8 +15,10 @@ struct StartFiles {
     std::string tutorial;
 };
 
-// Fills files from the line; false when the line names a file that does not exist (start-up then
-// ends without a message).
-bool ParseCommandLine(const char* line, bool (*exists)(const char*), StartFiles* files);
+// Fills files from the line, each path made full with fullPath so that a bare name stays valid
+// after the current folder changes (as the file dialogs change it) and in the recent files; false
+// when the line names a file that does not exist (start-up then ends without a message).
+bool ParseCommandLine(const char* line, bool (*exists)(const char*), std::string (*fullPath)(const char*),
+                      StartFiles* files);
 
 }  // namespace app

@@ -69,7 +69,7 @@ int WINAPI WinMain(HINSTANCE inst, HINSTANCE prev, LPSTR commandLine, int)
         CoUninitialize();
     }
     // 5. command line: a named file that does not exist ends the program at once, silently
-    if (!ParseCommandLine(commandLine, platform::FileExists, &startFiles))
+    if (!ParseCommandLine(commandLine, platform::FileExists, platform::FullPath, &startFiles))
         return 0;
     // 6. window classes
     if (!prev && (!RegisterSplashClass(inst) || !RegisterMainClass(inst)))

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <string>
@@ -22,6 +23,22 @@ bool FileExists(const char* path)
         return false;
     struct stat st {};
     return stat(HostPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string FullPath(const char* path)
+{
+    if (!path || !*path)
+        return {};
+    const std::string p = HostPath(path);
+    if (p[0] == '/' || (p.size() >= 2 && p[1] == ':'))
+        return path;
+    char cwd[4096];
+    if (!getcwd(cwd, sizeof cwd))
+        return path;
+    std::string full = cwd;
+    if (full.back() != '/')
+        full += '/';
+    return full + p;
 }
 
 bool MakeFolder(const char* path)

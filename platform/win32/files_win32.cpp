@@ -14,6 +14,15 @@ bool FileExists(const char* path)
     return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::string FullPath(const char* path)
+{
+    if (!path || !*path)
+        return {};
+    char full[MAX_PATH];
+    const DWORD n = GetFullPathNameA(path, sizeof full, full, nullptr);
+    return n > 0 && n < sizeof full ? std::string(full, n) : std::string(path);
+}
+
 bool MakeFolder(const char* path)
 {
     if (!path || !*path)

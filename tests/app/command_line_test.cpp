@@ -9,6 +9,8 @@ namespace {
 
 std::set<std::string> existing;
 bool Exists(const char* path) { return existing.count(path) != 0; }
+// the current folder is C:\here
+std::string Full(const char* path) { return path[0] && path[1] == ':' ? path : std::string("C:\\here\\") + path; }
 
 TEST(CommandLine, FindsThePathAmongQuotesTokensAndSwitches)
 {
@@ -34,23 +36,30 @@ TEST(CommandLine, SortsDocumentsFromTutorialsAndRefusesMissingFiles)
 {
     existing = {"C:\\My Pictures\\Cat.VKD", "C:\\lessons\\Trees.TUR", "C:\\odd.xtur"};
     app::StartFiles files;
-    ASSERT_TRUE(app::ParseCommandLine("\"C:\\My Pictures\\Cat.VKD\"", Exists, &files));
+    ASSERT_TRUE(app::ParseCommandLine("\"C:\\My Pictures\\Cat.VKD\"", Exists, Full, &files));
     EXPECT_EQ(files.document, "C:\\My Pictures\\Cat.VKD");
     EXPECT_EQ(files.tutorial, "");
 
-    ASSERT_TRUE(app::ParseCommandLine("C:\\lessons\\Trees.TUR", Exists, &files));
+    ASSERT_TRUE(app::ParseCommandLine("C:\\lessons\\Trees.TUR", Exists, Full, &files));
     EXPECT_EQ(files.tutorial, "C:\\lessons\\Trees.TUR");
     EXPECT_EQ(files.document, "");
 
     // the test is on the last three letters, as the program has always done
-    ASSERT_TRUE(app::ParseCommandLine("C:\\odd.xtur", Exists, &files));
+    ASSERT_TRUE(app::ParseCommandLine("C:\\odd.xtur", Exists, Full, &files));
     EXPECT_EQ(files.tutorial, "C:\\odd.xtur");
 
-    ASSERT_TRUE(app::ParseCommandLine("/s /x", Exists, &files));
+    ASSERT_TRUE(app::ParseCommandLine("/s /x", Exists, Full, &files));
     EXPECT_EQ(files.document, "");
     EXPECT_EQ(files.tutorial, "");
 
-    EXPECT_FALSE(app::ParseCommandLine("C:\\nowhere.vkd", Exists, &files));
+    EXPECT_FALSE(app::ParseCommandLine("C:\\nowhere.vkd", Exists, Full, &files));
+
+    // a bare or relative name is kept from the root, so it stays valid wherever the program goes
+    existing = {"cat.vkd", "lessons\\trees.tur"};
+    ASSERT_TRUE(app::ParseCommandLine("cat.vkd", Exists, Full, &files));
+    EXPECT_EQ(files.document, "C:\\here\\cat.vkd");
+    ASSERT_TRUE(app::ParseCommandLine("\"lessons\\trees.tur\"", Exists, Full, &files));
+    EXPECT_EQ(files.tutorial, "C:\\here\\lessons\\trees.tur");
 }
 
 }  // namespace
