@@ -21,7 +21,9 @@ int SaveDialog(const char* startFolder, char folder[kMaxPath], char name[kMaxPat
     ofn.nMaxFile = sizeof file;
     ofn.lpstrInitialDir = startFolder && *startFolder ? startFolder : nullptr;
     ofn.lpstrTitle = "Save File";
-    ofn.lpstrDefExt = nullptr;  // ".vkd" is added by the saving code, whatever case the user typed
+    // The dialog adds ".vkd" to a bare name itself, so that its overwrite prompt asks about the file
+    // that will really be written; the saving code asks again when it still changes the name.
+    ofn.lpstrDefExt = "vkd";
     ofn.Flags = OFN_LONGNAMES | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER;
     if (!GetSaveFileNameA(&ofn))
         return 0;

@@ -1,6 +1,7 @@
 #include "document/document_save.h"
 
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -11,6 +12,8 @@
 const char* const kSavePromptCaption = "Prompt";
 const char* const kSavePromptText = "Do you want to save?";
 const char* const kSaveFailedText = "The picture could not be saved.";
+const char* const kReplaceFileCaption = "Save File";
+const char* const kReplaceFileText = "%s already exists.\nDo you want to replace it?";
 
 namespace {
 
@@ -33,14 +36,67 @@ bool EndsWithVkd(const std::string& name)
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
+// The folder without trailing separators, and name in it.
+std::string FolderOf(const char* folder)
+{
+    std::string dir = folder;
+    while (dir.size() > 1 && IsSeparator(dir.back()))
+        dir.pop_back();
+    return dir;
+}
+std::string PathIn(const std::string& dir, const std::string& name)
+{
+    return dir.empty() ? name : dir + static_cast<char>(std::filesystem::path::preferred_separator) + name;
+}
+
+// The layered file a save of name in folder writes: ".vkd" added unless the name ends in it.
+std::string LayeredName(const char* name)
+{
+    std::string file = name;
+    if (!EndsWithVkd(file))
+        file += ".vkd";
+    return file;
+}
+
+bool SamePath(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        const char x = a[i], y = b[i];
+        if (IsSeparator(x) && IsSeparator(y))
+            continue;
+        if (std::tolower(static_cast<unsigned char>(x)) != std::tolower(static_cast<unsigned char>(y)))
+            return false;
+    }
+    return true;
+}
+
+// The files are opened the way every reader and writer of the core opens them.
+bool FileExists(const char* path)
+{
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f)
+        return false;
+    std::fclose(f);
+    return true;
+}
+
 // 1 saved, 0 the write failed, -1 the user cancelled the dialog.
 int SaveWithDialog(Document* doc, const char* startFolder)
 {
-    char folder[kPathSize] = {}, name[kPathSize] = {};
-    if (!g_saveHooks.saveDialog(startFolder, folder, name))
-        return -1;
-    folder[kPathSize - 1] = name[kPathSize - 1] = '\0';
-    return SaveDocumentTo(doc, folder, name);
+    std::string start = startFolder ? startFolder : "";
+    for (;;) {
+        char folder[kPathSize] = {}, name[kPathSize] = {};
+        if (!g_saveHooks.saveDialog(start.c_str(), folder, name))
+            return -1;
+        folder[kPathSize - 1] = name[kPathSize - 1] = '\0';
+        const std::string dir = FolderOf(folder);
+        if (MayReplaceFile(PathIn(dir, name).c_str(), PathIn(dir, LayeredName(name)).c_str()))
+            return SaveDocumentTo(doc, folder, name);
+        // "no": another name, starting where the user just was
+        start = dir;
+    }
 }
 
 }  // namespace
@@ -56,13 +112,9 @@ int SaveDocumentTo(Document* doc, const char* folder, const char* name)
 {
     if (!doc || !folder || !name || !*name)
         return 0;
-    std::string dir = folder;
-    while (dir.size() > 1 && IsSeparator(dir.back()))
-        dir.pop_back();
-    std::string file = name;
-    if (!EndsWithVkd(file))
-        file += ".vkd";
-    const std::string path = dir.empty() ? file : dir + static_cast<char>(std::filesystem::path::preferred_separator) + file;
+    const std::string dir = FolderOf(folder);
+    const std::string file = LayeredName(name);
+    const std::string path = PathIn(dir, file);
     if (dir.size() >= kPathSize || file.size() >= kPathSize || path.size() >= kPathSize)
         return 0;
     if (!WriteLayeredDocument(path.c_str(), doc))
@@ -74,6 +126,19 @@ int SaveDocumentTo(Document* doc, const char* folder, const char* name)
     g_lastSaveFolder = dir;
     g_saveHooks.titleChanged(doc);
     return 1;
+}
+
+bool MayReplaceFile(const char* confirmedPath, const char* finalPath)
+{
+    if (!finalPath || (confirmedPath && SamePath(confirmedPath, finalPath)) || !FileExists(finalPath))
+        return true;
+    const char* name = finalPath;
+    for (const char* p = finalPath; *p; ++p)
+        if (IsSeparator(*p))
+            name = p + 1;
+    char text[kPathSize + 64];
+    std::snprintf(text, sizeof text, kReplaceFileText, name);
+    return g_documentHooks.messageBox(text, kReplaceFileCaption) == kAnswerYes;
 }
 
 int SaveDocument(Document* doc)

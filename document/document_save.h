@@ -31,8 +31,20 @@ int SaveDocumentTo(Document* doc, const char* folder, const char* name);
 // "save": to the document's own file when it has one, else as "save as".
 int SaveDocument(Document* doc);
 // "save as" in the layered format: the Save dialog starting in the picture folder, then
-// SaveDocumentTo.  0 when cancelled or the file could not be written.
+// SaveDocumentTo.  When the name the dialog confirmed becomes another, existing file once ".vkd" is
+// added, the user is asked first (MayReplaceFile) and "no" opens the dialog again.  0 when cancelled
+// or the file could not be written.
 int SaveDocumentAs(Document* doc);
+
+// For every writer behind the Save dialog (save as and each export type).  The dialog's own
+// overwrite prompt judged confirmedPath; the writer is about to replace finalPath, which may differ
+// because it added its type's extension.  When the two differ (without regard to case, as file names
+// do on Windows) and finalPath already exists, the user is asked whether to replace it.  True to go
+// on writing, false when the user said no.
+bool MayReplaceFile(const char* confirmedPath, const char* finalPath);
+extern const char* const kReplaceFileCaption;   // "Save File", the dialog's title
+// "%s already exists.\nDo you want to replace it?" with the file's name
+extern const char* const kReplaceFileText;
 
 // Asked when a document closes.  Returns 1 to go on closing, 0 to keep the document open.  An
 // unmodified document closes without a question; "no" closes without saving; "cancel" keeps it open;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,9 @@ namespace {
 int g_answer = kAnswerYes;
 std::vector<std::string> g_asked;
 std::string g_dialogFolder, g_dialogName, g_dialogStart;
+// names the dialog gives, one per opening, before it falls back to g_dialogName
+std::vector<std::string> g_dialogNames;
+int g_dialogs = 0;
 int g_titles = 0;
 
 class DocumentSaveTest : public DocTest {
@@ -35,12 +39,20 @@ protected:
             g_asked.push_back(std::string(caption) + "|" + text);
             return g_answer;
         };
+        g_dialogNames.clear();
+        g_dialogs = 0;
         g_saveHooks.saveDialog = [](const char* start, char folder[kPathSize], char name[kPathSize]) {
             g_dialogStart = start;
-            if (g_dialogName.empty())
+            ++g_dialogs;
+            std::string chosen = g_dialogName;
+            if (!g_dialogNames.empty()) {
+                chosen = g_dialogNames.front();
+                g_dialogNames.erase(g_dialogNames.begin());
+            }
+            if (chosen.empty())
                 return 0;
             std::snprintf(folder, kPathSize, "%s", g_dialogFolder.c_str());
-            std::snprintf(name, kPathSize, "%s", g_dialogName.c_str());
+            std::snprintf(name, kPathSize, "%s", chosen.c_str());
             return 1;
         };
         g_saveHooks.titleChanged = [](Document*) { ++g_titles; };
@@ -83,6 +95,59 @@ TEST_F(DocumentSaveTest, NamesAreForcedToVkdAndTheDocumentTakesTheFile)
     ASSERT_EQ(SaveDocument(doc), 1);
     EXPECT_TRUE(std::filesystem::exists(dir.Path() / "a.vkd"));
     EXPECT_EQ(g_dialogStart, "");
+}
+
+// The dialog's overwrite prompt only saw the name as typed; when ".vkd" turns it into a file that
+// exists, the user is asked, and "no" leaves that file as it was and goes back to the dialog.
+TEST_F(DocumentSaveTest, ANameThatBecomesAnExistingFileAsksBeforeReplacingIt)
+{
+    const std::string question = "Save File|cat.vkd already exists.\nDo you want to replace it?";
+    const struct {
+        const char* what;
+        std::vector<std::string> names;   // the dialog's answers; empty: cancelled
+        int answer;
+        int saved;
+        std::vector<std::string> asks;
+        int dialogs;
+        const char* written;              // the file the document now has, or null
+    } cases[] = {
+        {"no, then cancel", {"cat", ""}, kAnswerNo, 0, {question}, 2, nullptr},
+        {"no, then another name", {"cat", "dog"}, kAnswerNo, 1, {question}, 2, "dog.vkd"},
+        {"yes", {"cat"}, kAnswerYes, 1, {question}, 1, "cat.vkd"},
+        // the dialog confirmed this very file (it asked itself), or nothing is there to lose
+        {"confirmed by the dialog", {"cat.vkd"}, kAnswerNo, 1, {}, 1, "cat.vkd"},
+        {"a new file", {"bird"}, kAnswerNo, 1, {}, 1, "bird.vkd"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const char* stale : {"dog.vkd", "bird.vkd"})
+            std::filesystem::remove(dir.Path() / stale);
+        const std::string previous = "the cat picture, not to be lost";
+        std::ofstream(dir.Path() / "cat.vkd", std::ios::binary) << previous;
+        Document* doc = Blank(8, 8);
+        doc->modified = 1;
+        g_dialogNames = c.names;
+        g_dialogs = 0;
+        g_answer = c.answer;
+        g_asked.clear();
+        EXPECT_EQ(SaveDocumentAs(doc), c.saved);
+        EXPECT_EQ(g_asked, c.asks);
+        EXPECT_EQ(g_dialogs, c.dialogs);
+        // the dialog opens again where the user was
+        EXPECT_EQ(g_dialogStart, dir.Path().string());
+        const bool catReplaced = c.written && std::string(c.written) == "cat.vkd";
+        std::ifstream cat(dir.Path() / "cat.vkd", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(cat), {}) == previous, !catReplaced);
+        if (c.written) {
+            EXPECT_STREQ(doc->fileName, c.written);
+            EXPECT_EQ(doc->modified, 0u);
+            EXPECT_GT(std::filesystem::file_size(dir.Path() / c.written), previous.size());
+        } else {
+            EXPECT_EQ(doc->modified, 1u);
+            EXPECT_EQ(doc->hasFile, 0u);
+        }
+        CloseDocument(doc);
+    }
 }
 
 TEST_F(DocumentSaveTest, CloseQuestionFollowsTheAnswer)
