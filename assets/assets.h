@@ -21,7 +21,8 @@ bool DrawPapers(const std::string& programDir);
 bool DrawCursors(const std::string& programDir);
 // The magic effects under magic\: strips of square frames with alpha.
 bool DrawEffectStrips(const std::string& programDir);
-// brisaloc.inf; lists the files already in the folder, so it runs after the other families.
+// brisaloc.inf; lists the files in the folder, so the build runs it (as setupinf) after all staging.
+// An unchanged list leaves the file as it was.
 bool WriteSetupInf(const std::string& programDir);
 
 }  // namespace assets

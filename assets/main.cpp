@@ -23,8 +23,7 @@ int main(int argc, char** argv)
         {"papers", assets::DrawPapers},
         {"cursors", assets::DrawCursors},
         {"effect strips", assets::DrawEffectStrips},
-        // last: it lists the files the families above wrote
-        {"setup information", assets::WriteSetupInf},
+        // brisaloc.inf is not drawn here: setupinf writes it once the whole folder is staged
     };
     int failures = 0;
     for (const auto& f : families)

@@ -3,7 +3,8 @@
 // 65600 standing for the program folder and the files coming out of data.cab; the uninstaller has
 // the setup library run "DefaultUninstall", where the program folder is the INF's own folder
 // (directory id 1).  The file lists are made from what is in the program folder when this runs
-// (the data-file families run first) plus the programs and the files the programs write.
+// (the build runs it last, over the finished folder) plus the programs and the files the programs
+// write.
 //
 // The file is assembled from sections; a new concern adds a function that appends its sections
 // and a line in WriteSetupInf.
@@ -227,11 +228,16 @@ bool WriteSetupInf(const std::string& programDir)
     const std::string text = Render(inf);
     std::error_code ec;
     std::filesystem::create_directories(programDir, ec);
-    SafeFile out;
-    if (!out.Open((std::filesystem::path(programDir) / "brisaloc.inf").string().c_str()))
-        return false;
-    out.Write(text.data(), text.size());
-    return out.Commit();
+    const std::string path = (std::filesystem::path(programDir) / "brisaloc.inf").string();
+    // every build runs this: an unchanged list keeps its file, so nothing made from it is redone
+    if (std::FILE* old = std::fopen(path.c_str(), "rb")) {
+        std::string was(text.size() + 1, '\0');
+        const size_t n = std::fread(was.data(), 1, was.size(), old);
+        std::fclose(old);
+        if (n == text.size() && was.compare(0, n, text) == 0)
+            return true;
+    }
+    return WriteFileReplacing(path.c_str(), text.data(), text.size());
 }
 
 }  // namespace assets

@@ -9,6 +9,8 @@
 #   brisalo_bench(name SOURCES ... [LIBS ...] [SMOKE_ARGS ...])
 #                                                 a Google Benchmark program (native tree only), with a
 #                                                 quick smoke run in ctest
+#   brisalo_after_all_targets(target)            make target wait for every other target the default
+#                                                 build makes (call deferred to the end of the project)
 #   brisalo_bench_runner_test()                   after every bench folder: ./bench.sh's runner must
 #                                                 run each of those programs to its ratio lines
 #
@@ -107,4 +109,34 @@ function(brisalo_bench_runner_test)
     add_test(NAME bench_runner_runs_every_benchmark
              COMMAND ${CMAKE_SOURCE_DIR}/tests/scripts/run_benchmarks_test.sh ${CMAKE_BINARY_DIR}/bench ${benches})
     set_tests_properties(bench_runner_runs_every_benchmark PROPERTIES LABELS bench TIMEOUT 600)
+endfunction()
+
+# Every target the default build makes in dir and the folders below it.
+function(_brisalo_all_targets dir out)
+    get_property(excluded DIRECTORY ${dir} PROPERTY EXCLUDE_FROM_ALL)
+    set(found)
+    if(NOT excluded)
+        get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(t IN LISTS targets)
+            get_property(type TARGET ${t} PROPERTY TYPE)
+            get_property(skip TARGET ${t} PROPERTY EXCLUDE_FROM_ALL)
+            if(NOT skip AND NOT type STREQUAL "INTERFACE_LIBRARY")
+                list(APPEND found ${t})
+            endif()
+        endforeach()
+        get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+        foreach(d IN LISTS subdirs)
+            _brisalo_all_targets(${d} below)
+            list(APPEND found ${below})
+        endforeach()
+    endif()
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(brisalo_after_all_targets target)
+    _brisalo_all_targets(${PROJECT_SOURCE_DIR} all)
+    list(REMOVE_ITEM all ${target})
+    if(all)
+        add_dependencies(${target} ${all})
+    endif()
 endfunction()
