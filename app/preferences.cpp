@@ -1,7 +1,9 @@
 #include "app/preferences.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "widgets/image_button.h"
 #include "widgets/message_box.h"
 #include "widgets/messages.h"
+#include "widgets/text_fit.h"
 #include "widgets/text_label.h"
 #include "widgets/toggle_button.h"
 #include "widgets/tool_window.h"
@@ -93,61 +96,92 @@ enum {
 };
 constexpr int kPaperGroup = 1;
 
+struct Switch {
+    int id;
+    const char* label;
+};
+constexpr Switch kSwitches[] = {
+    {kSound, "Sound Effect"},          {kHint, "Hint on/off."},
+    {kCursor, "3D Cursor"},            {kNiceText, "Nice text"},
+    {kLight, "Light Effect"},          {kAutoHide, "Autohide the window over brush"},
+    {kDailyHint, "Show tips after startup."},
+};
+struct Mode {
+    int id;
+    const char* label;
+    int method;
+};
+constexpr Mode kModes[] = {{kMozaic, "Mozaic", kPaperTiled}, {kCentre, "Center", kPaperCentred},
+                           {kStretch, "Stretch", kPaperStretched}};
+constexpr const char* kModeTitle = "Display mode";
+constexpr const char* kWallpaperTitle = "Wallpaper";
+constexpr int kTitleHeight = 15;
+
+// The dialog's two columns, as wide as their texts need in the system's font (and never narrower
+// than the wallpaper controls, which are 188 pixels wide).
+struct Layout {
+    int32_t leftWidth = 234;   // the switches
+    int32_t right = 0;         // where the display mode and wallpaper column starts
+    int32_t rightWidth = 188;
+    int32_t width = 0, height = 274;
+};
+
+Layout Measure()
+{
+    Layout l;
+    for (const Switch& s : kSwitches)
+        l.leftWidth = std::max(l.leftWidth, widgets::ToggleButton::WidthFor(s.label));
+    for (const Mode& m : kModes)
+        l.rightWidth = std::max(l.rightWidth, widgets::ToggleButton::WidthFor(m.label));
+    for (const char* title : {kModeTitle, kWallpaperTitle})
+        l.rightWidth = std::max(l.rightWidth, widgets::MeasureText("Arial", kTitleHeight, false, title));
+    l.right = 16 + l.leftWidth + 20;
+    l.width = l.right + l.rightWidth + 16;
+    return l;
+}
+
 class PreferencesDialog : public widgets::ToolWindow {
 public:
-    PreferencesDialog(const widgets::Rect& r, GeneralOptions* options,
+    PreferencesDialog(const widgets::Rect& r, const Layout& l, GeneralOptions* options,
                       void (*done)(bool, const PreferenceEffects&), const WallpaperChoice* wallpaper)
         : Widget(r), ToolWindow(r, "Preferences"), options_(options), edited_(*options), done_(done),
           wallpaper_(wallpaper ? *wallpaper : WallpaperChoice{nullptr, nullptr})
     {
-        struct Switch {
-            int id;
-            const char* label;
-            int* value;
-        } switches[] = {
-            {kSound, "Sound Effect", &edited_.sound},
-            {kHint, "Hint on/off.", &edited_.hint},
-            {kCursor, "3D Cursor", &edited_.cursor3d},
-            {kNiceText, "Nice text", &edited_.niceText},
-            {kLight, "Light Effect", &edited_.light},
-            {kAutoHide, "Autohide the window over brush", &edited_.autoHide},
-            {kDailyHint, "Show tips after startup.", &options_->dailyHint},
-        };
+        int* values[] = {&edited_.sound, &edited_.hint,  &edited_.cursor3d,    &edited_.niceText,
+                         &edited_.light, &edited_.autoHide, &options_->dailyHint};
         int32_t y = 34;
-        for (const Switch& s : switches) {
-            auto* box = new widgets::CheckBox({16, y, 250, y + 20}, s.label, *s.value != 0);
-            box->SetId(s.id);
+        for (size_t i = 0; i < std::size(kSwitches); ++i) {
+            auto* box = new widgets::CheckBox({16, y, 16 + l.leftWidth, y + 20}, kSwitches[i].label, *values[i] != 0);
+            box->SetId(kSwitches[i].id);
             AddChild(box);
             y += 24;
         }
-        AddChild(new widgets::TextLabel({270, 34, 400, 52}, "Display mode", 0x1F2A3A, 15));
-        struct Mode {
-            int id;
-            const char* label;
-            int method;
-        } modes[] = {{kMozaic, "Mozaic", kPaperTiled}, {kCentre, "Center", kPaperCentred},
-                     {kStretch, "Stretch", kPaperStretched}};
+        const int32_t x = l.right, x2 = l.right + l.rightWidth;
+        AddChild(new widgets::TextLabel({x, 34, x2, 52}, kModeTitle, 0x1F2A3A, kTitleHeight));
         y = 58;
-        for (const Mode& m : modes) {
-            auto* radio = new widgets::RadioButton({270, y, 400, y + 20}, m.label, kPaperGroup,
+        for (const Mode& m : kModes) {
+            auto* radio = new widgets::RadioButton({x, y, x2, y + 20}, m.label, kPaperGroup,
                                                    edited_.paperMethod == m.method);
             radio->SetId(m.id);
             AddChild(radio);
             y += 24;
         }
         if (wallpaper_.changed) {
-            AddChild(new widgets::TextLabel({270, 138, 460, 156}, "Wallpaper", 0x1F2A3A, 15));
-            AddChild(new widgets::ImageButton({270, 165, 284, 179}, "leftu.img", "leftd.img", nullptr, nullptr,
+            // the arrows at the column's ends, the pattern's name centred between them; the buttons
+            // below at either end
+            AddChild(new widgets::TextLabel({x, 138, x2, 156}, kWallpaperTitle, 0x1F2A3A, kTitleHeight));
+            AddChild(new widgets::ImageButton({x, 165, x + 14, 179}, "leftu.img", "leftd.img", nullptr, nullptr,
                                               kCmdPreviousPattern, "Previous pattern"));
             char path[kMaxPath];
             LoadWallpaperPath(path, sizeof path);
-            paperName_ = new widgets::TextLabel({290, 162, 438, 182}, FileNameOf(path).c_str(), 0x1F2A3A, 15, true);
+            paperName_ = new widgets::TextLabel({x + 20, 162, x2 - 20, 182}, FileNameOf(path).c_str(), 0x1F2A3A, 15,
+                                                true);
             AddChild(paperName_);
-            AddChild(new widgets::ImageButton({444, 165, 458, 179}, "rightu.img", "rightd.img", nullptr, nullptr,
+            AddChild(new widgets::ImageButton({x2 - 14, 165, x2, 179}, "rightu.img", "rightd.img", nullptr, nullptr,
                                               kCmdNextPattern, "Next pattern"));
-            AddChild(new widgets::ImageButton({270, 190, 358, 218}, "msgno.img", "msgnod.img", nullptr, "Browse...",
+            AddChild(new widgets::ImageButton({x, 190, x + 88, 218}, "msgno.img", "msgnod.img", nullptr, "Browse...",
                                               kCmdBrowseWallpaper));
-            AddChild(new widgets::ImageButton({370, 190, 458, 218}, "msgno.img", "msgnod.img", nullptr, "Default",
+            AddChild(new widgets::ImageButton({x2 - 88, 190, x2, 218}, "msgno.img", "msgnod.img", nullptr, "Default",
                                               kCmdDefaultWallpaper));
         }
         int32_t w = r.Width(), h = r.Height();
@@ -238,9 +272,9 @@ private:
 widgets::Container* NewPreferencesDialog(GeneralOptions* options, int screenWidth, int screenHeight,
                                          void (*done)(bool, const PreferenceEffects&), const WallpaperChoice* wallpaper)
 {
-    const int32_t w = 474, h = 274;
-    int32_t x = (screenWidth - w) / 2, y = (screenHeight - h) / 2;
-    return new PreferencesDialog({x, y, x + w, y + h}, options, done, wallpaper);
+    const Layout l = Measure();
+    int32_t x = (screenWidth - l.width) / 2, y = (screenHeight - l.height) / 2;
+    return new PreferencesDialog({x, y, x + l.width, y + l.height}, l, options, done, wallpaper);
 }
 
 }  // namespace app

@@ -86,4 +86,9 @@ void ImageButton::SetLatched(bool latched)
     Invalidate();
 }
 
+int32_t ImageButton::CaptionWidth() const
+{
+    return font_ ? platform::TextWidth(font_, caption_.c_str(), static_cast<int>(caption_.size())) : 0;
+}
+
 }  // namespace widgets

@@ -25,6 +25,8 @@ public:
     int CommandCode() const { return command_; }
     bool Latched() const { return latched_; }
     void SetLatched(bool latched);
+    const std::string& Caption() const { return caption_; }
+    int32_t CaptionWidth() const;
 
 private:
     Bitmap* states_[3] = {};

@@ -1,8 +1,14 @@
 #include "widgets/text_label.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace widgets {
+namespace {
+
+constexpr int32_t kLineSpacing = 3;
+
+}  // namespace
 
 TextLabel::TextLabel(const Rect& rect, const char* text, Colour colour, int height, bool centred)
     : Widget(rect), colour_(colour), centred_(centred), font_(platform::NewFont("Arial", height, false))
@@ -48,6 +54,21 @@ std::vector<std::string> WrapText(platform::Font* font, const std::string& text,
     return lines;
 }
 
+int32_t TextLabel::WidestLine()
+{
+    int32_t widest = 0;
+    for (const std::string& line : WrapText(font_, text_, rect_.Width()))
+        widest = std::max(widest, platform::TextWidth(font_, line.c_str(), static_cast<int>(line.size())));
+    return widest;
+}
+
+int32_t TextLabel::NeededHeight()
+{
+    // every line but the last keeps its spacing below it
+    const auto lines = static_cast<int32_t>(WrapText(font_, text_, rect_.Width()).size());
+    return lines * (platform::TextHeight(font_) + kLineSpacing) - kLineSpacing;
+}
+
 void TextLabel::Draw(Bitmap* screen, const Rect& clip)
 {
     if (!Shown() || !font_)
@@ -56,7 +77,7 @@ void TextLabel::Draw(Bitmap* screen, const Rect& clip)
     Rect inner = platform::Intersect(clip, area);
     if (inner.Empty())
         return;
-    int32_t lineHeight = platform::TextHeight(font_) + 3;
+    int32_t lineHeight = platform::TextHeight(font_) + kLineSpacing;
     int32_t y = area.top;
     for (const std::string& line : WrapText(font_, text_, area.Width())) {
         int n = static_cast<int>(line.size());

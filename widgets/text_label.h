@@ -16,6 +16,9 @@ public:
     void SetText(const char* text);
     const std::string& Text() const { return text_; }
     int Length() const { return length_; }
+    // The widest of the lines the text wraps to at the label's width, and the height they take.
+    int32_t WidestLine();
+    int32_t NeededHeight();
 
 private:
     std::string text_;

@@ -2,14 +2,32 @@
 
 #include "widgets/events.h"
 #include "widgets/skin.h"
+#include "widgets/text_fit.h"
 
 namespace widgets {
+namespace {
+
+// The label's font, the pictures' width (also without a skin) and the gap between them.
+constexpr const char* kFace = "Arial";
+constexpr int kFontHeight = 15;
+constexpr int32_t kPictureWidth = 14;
+constexpr int32_t kGap = 6;
+
+}  // namespace
 
 ToggleButton::ToggleButton(const Rect& rect, const char* offSkin, const char* onSkin, const char* label, bool checked)
     : Widget(rect), off_(LoadSkin(offSkin)), on_(LoadSkin(onSkin)), label_(label ? label : ""),
-      font_(platform::NewFont("Arial", 15, false)), checked_(checked)
+      font_(platform::NewFont(kFace, kFontHeight, false)), checked_(checked)
 {
 }
+
+int32_t ToggleButton::NeededWidth() const
+{
+    const int32_t picture = off_ ? off_->width : kPictureWidth;
+    return picture + kGap + platform::TextWidth(font_, label_.c_str(), static_cast<int>(label_.size()));
+}
+
+int32_t ToggleButton::WidthFor(const char* label) { return kPictureWidth + kGap + MeasureText(kFace, kFontHeight, false, label); }
 
 ToggleButton::~ToggleButton()
 {
@@ -54,10 +72,10 @@ void ToggleButton::Draw(Bitmap* screen, const Rect& clip)
         return;
     Rect area = AbsoluteRect();
     const Bitmap* pic = checked_ ? on_ : off_;
-    int32_t picWidth = pic ? pic->width : 14, picHeight = pic ? pic->height : 14;
+    int32_t picWidth = pic ? pic->width : kPictureWidth, picHeight = pic ? pic->height : kPictureWidth;
     DrawPic(screen, clip, area.left, area.top + (area.Height() - picHeight) / 2, pic);
     if (font_ && !label_.empty())
-        platform::PaintText(screen, platform::Intersect(clip, area), area.left + picWidth + 6,
+        platform::PaintText(screen, platform::Intersect(clip, area), area.left + picWidth + kGap,
                            area.top + (area.Height() - platform::TextHeight(font_)) / 2 - 1, label_.c_str(),
                            static_cast<int>(label_.size()), font_, Enabled() ? 0x202428 : 0x909090);
 }

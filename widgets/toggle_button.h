@@ -20,6 +20,11 @@ public:
 
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
+    const std::string& Label() const { return label_; }
+    // The width that shows the picture and the whole label beside it.
+    int32_t NeededWidth() const;
+    // The same for a control not made yet, to lay a dialog out.
+    static int32_t WidthFor(const char* label);
 
 protected:
     // What a completed click does.
