@@ -6,8 +6,8 @@
 
 #include "codecs/codec_platform.h"
 #include "codecs/coder_limits.h"
+#include "platform/safefile/safe_file.h"
 #include "raster/bmp_file.h"
-#include "raster/safe_file.h"
 
 namespace {
 
