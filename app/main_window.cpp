@@ -263,6 +263,7 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case kMsgAcquiredPicture:
         AcquiredPicture(reinterpret_cast<HGLOBAL>(wp));
+        SyncToolBoxes();
         return 0;
     case kMsgRestoreCursor:
         SetCursor(LoadCursor(nullptr, IDC_ARROW));

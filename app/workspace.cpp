@@ -341,6 +341,7 @@ void DeferredStart(HWND wnd, bool failed)
     }
     RefreshScreen(nullptr);
     DispatchCommand(kCommandDefaultTool, 0);
+    SyncToolBoxes();
     // the stylus tablet: one that is there but cannot be opened is told, the mouse still paints
     if (g_shellSeams.openTablet(wnd) == kTabletUnusable)
         MessageBoxA(wnd, "Failed to initialize tablet!", "Warning", MB_OK | MB_ICONSTOP);
