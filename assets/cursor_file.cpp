@@ -54,10 +54,15 @@ std::vector<uint8_t> CursorFileBytes(const Bitmap* image, int hotspotX, int hots
     Put32(out, 0);
     Put32(out, 0);
     Put32(out, 0);
-    // colour rows, bottom-up, as the bitmap already holds them
+    // colour rows, bottom-up, as the bitmap already holds them; a see-through pixel is black, since
+    // a system that ignores alpha draws the colour over the screen with XOR where the mask is set
     for (uint32_t row = 0; row < h; ++row) {
         const uint8_t* src = image->bits + size_t(row) * size_t(image->stride);
-        out.insert(out.end(), src, src + w * 4);
+        for (uint32_t x = 0; x < w; ++x) {
+            const uint8_t* p = src + x * 4;
+            const bool clear = p[3] == 0;
+            out.insert(out.end(), {clear ? uint8_t(0) : p[0], clear ? uint8_t(0) : p[1], clear ? uint8_t(0) : p[2], p[3]});
+        }
     }
     // AND mask rows, bottom-up: a set bit lets the screen show through (the pixel has no alpha)
     for (uint32_t row = 0; row < h; ++row) {

@@ -124,16 +124,46 @@ Bitmap* Sprite::ToBitmap() const
     if (!b)
         return nullptr;
     auto byte = [](float v) { return uint8_t(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f); };
+    // Pixels with no alpha take the colour of their visible neighbours (spread a few pixels out),
+    // so a picture stretched with filtering does not pull black into its soft edges.
+    std::vector<RGBA> colour(px_.size());
+    std::vector<bool> known(px_.size());
+    for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+            size_t i = size_t(y) * w_ + x;
+            colour[i] = Get(x, y);
+            known[i] = colour[i].a > 0;
+        }
+    for (int pass = 0; pass < 4; ++pass) {
+        std::vector<bool> next = known;
+        for (int y = 0; y < h_; ++y)
+            for (int x = 0; x < w_; ++x) {
+                size_t i = size_t(y) * w_ + x;
+                if (known[i])
+                    continue;
+                RGBA sum{0, 0, 0, 0};
+                int n = 0;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        int nx = x + dx, ny = y + dy;
+                        if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_ || !known[size_t(ny) * w_ + nx])
+                            continue;
+                        const RGBA& c = colour[size_t(ny) * w_ + nx];
+                        sum.r += c.r, sum.g += c.g, sum.b += c.b, ++n;
+                    }
+                if (n) {
+                    colour[i] = {sum.r / float(n), sum.g / float(n), sum.b / float(n), 0};
+                    next[i] = true;
+                }
+            }
+        known = next;
+    }
     for (int y = 0; y < h_; ++y) {
         uint8_t* row = PicRow(b, y);
         for (int x = 0; x < w_; ++x) {
-            RGBA c = Get(x, y);
+            const RGBA& c = colour[size_t(y) * w_ + x];
             uint8_t* d = row + x * 4;
-            d[3] = byte(c.a);
-            // a pixel with no alpha carries no colour, so stretched strips do not bleed dark edges
-            if (d[3] == 0)
-                continue;
-            d[0] = byte(c.b), d[1] = byte(c.g), d[2] = byte(c.r);
+            d[0] = byte(c.b), d[1] = byte(c.g), d[2] = byte(c.r), d[3] = byte(c.a);
         }
     }
     return b;

@@ -129,6 +129,10 @@ TEST(GeneratedFiles, CursorsAreWindowsCursorFilesWithTheHotspotOnTheTool)
         for (unsigned y = 0; y < h; ++y)
             for (unsigned x = 0; x < w; ++x) {
                 opaque += alpha(x, y) == 255;
+                if (alpha(x, y) == 0) {  // nothing to XOR onto the screen where it shows through
+                    size_t at = offset + 40 + ((h - 1 - y) * w + x) * 4;
+                    ASSERT_EQ(bytes[at] | bytes[at + 1] | bytes[at + 2], 0) << x << "," << y;
+                }
                 ASSERT_EQ(maskBit(x, y), alpha(x, y) == 0 ? 1 : 0) << x << "," << y;
             }
         EXPECT_GT(opaque, 60);
