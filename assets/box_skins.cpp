@@ -6,6 +6,8 @@
 #include <cmath>
 #include <string>
 
+#include "assets/box_skins.h"
+
 #include "assets/assets.h"
 #include "assets/canvas.h"
 #include "assets/icon_art.h"
@@ -49,11 +51,17 @@ void Fade(Canvas& c, const Canvas& face)
         }
 }
 
-// One button in its states.  size: the face in pixels; inset: the margin around the 24-unit icon.
 bool Button(const std::string& dir, const std::string& icon, const std::string& file, int size, float inset,
             bool withDisabled)
 {
-    IconArt art = FindIconArt(icon);
+    return DrawBoxButton(dir, FindIconArt(icon), file, size, inset, withDisabled);
+}
+
+}  // namespace
+
+bool DrawBoxButton(const std::string& dir, IconArt art, const std::string& file, int size, float inset,
+                   bool withDisabled)
+{
     if (!art)
         return false;
     const float scale = (size - 2 * inset) / 24.f;
@@ -75,8 +83,6 @@ bool Button(const std::string& dir, const std::string& icon, const std::string& 
     }
     return ok;
 }
-
-}  // namespace
 
 bool DrawBoxSkins(const std::string& dir)
 {
