@@ -21,6 +21,9 @@ bool DrawPapers(const std::string& programDir);
 bool DrawCursors(const std::string& programDir);
 // The magic effects under magic\: strips of square frames with alpha.
 bool DrawEffectStrips(const std::string& programDir);
+// The selection tools' skins under res\tools\: the edit panel's cut, copy and paste, the floating
+// paste's bar and the effect browser's background.
+bool DrawSelectionSkins(const std::string& programDir);
 // brisaloc.inf; lists the files in the folder, so the build runs it (as setupinf) after all staging.
 // An unchanged list leaves the file as it was.
 bool WriteSetupInf(const std::string& programDir);

@@ -23,6 +23,7 @@ int main(int argc, char** argv)
         {"papers", assets::DrawPapers},
         {"cursors", assets::DrawCursors},
         {"effect strips", assets::DrawEffectStrips},
+        {"selection skins", assets::DrawSelectionSkins},
         // brisaloc.inf is not drawn here: setupinf writes it once the whole folder is staged
     };
     int failures = 0;
