@@ -236,9 +236,10 @@ void FloatingPasteControl::Draw(Bitmap* screen, const widgets::Rect& clip)
         alphaBlockRapidStretch(&part, picture_.left - area.left, picture_.top - area.top, picture_.Width(),
                                picture_.Height(), f->shown, 0, 0, f->shown->width, f->shown->height);
     }
-    // the frame: dashes just outside the picture
+    // the frame: dashes along the picture's own edge, so that it shows even where the picture fills
+    // the view
     const widgets::Rect frameClip = platform::Intersect(clip, view_);
-    const widgets::Rect frame{picture_.left - 1, picture_.top - 1, picture_.right + 1, picture_.bottom + 1};
+    const widgets::Rect frame = picture_;
     const widgets::Rect sides[4] = {{frame.left, frame.top, frame.right, frame.top + 1},
                                     {frame.left, frame.bottom - 1, frame.right, frame.bottom},
                                     {frame.left, frame.top, frame.left + 1, frame.bottom},
