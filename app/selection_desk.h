@@ -23,7 +23,7 @@ enum : int {
     kCmdCut = 57635,
     kCmdPaste = 57637,
     kCmdSelectAll = 57642,
-    kCmdSelectNone = 32870,
+    kCmdSelectNone = 32890,
 };
 
 void InstallSelectionDesk();
