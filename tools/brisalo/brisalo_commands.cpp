@@ -11,34 +11,21 @@
 #include "document/picture_import.h"
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
+#include "tools/brisalo/brisalo_support.h"
+#include "tools/brisalo/cmd_select.h"
 
 namespace {
 
-enum : int { kExitOk = 0, kExitFailed = 1, kExitUsage = 2 };
+using brisalo::Fail;
+using brisalo::kExitFailed;
+using brisalo::kExitOk;
+using brisalo::kExitUsage;
+using brisalo::LoadedDocument;
 
 const char* const kUsage =
     "usage: brisalo info --json FILE.vkd | brisalo render FILE.vkd OUT.bmp | brisalo resave IN.vkd OUT.vkd | "
-    "brisalo export IN.vkd OUT.{bmp,tif,jpg,tga,gif,pcx,png} | brisalo import IN.{bmp,tif,jpg,tga,gif,pcx,png} OUT.vkd";
-
-int Fail(std::FILE* err, int status, const std::string& reason)
-{
-    std::fprintf(err, "brisalo: %s\n", reason.c_str());
-    return status;
-}
-
-// A document read from a file, released on every path.
-struct LoadedDocument {
-    Document doc{};
-    ~LoadedDocument() { ReleaseDocumentContents(&doc); }
-    bool Load(const char* path)
-    {
-        if (!ReadLayeredDocument(path, &doc))
-            return false;
-        if (doc.top)
-            SelectLayer(&doc, doc.top);
-        return true;
-    }
-};
+    "brisalo export IN.vkd OUT.{bmp,tif,jpg,tga,gif,pcx,png} | brisalo import IN.{bmp,tif,jpg,tga,gif,pcx,png} OUT.vkd | "
+    "brisalo fill|gradient|select IN.vkd ... (run one of them alone for its arguments)";
 
 // The version field of the file header (the reader has already accepted the file).
 uint32_t FileVersion(const char* path)
@@ -182,5 +169,7 @@ int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         Codecs codecs;
         return command == "export" ? Export(argv[2], argv[3], err) : Import(argv[2], argv[3], err);
     }
+    if (const int status = RunSelectCommand(argc, argv, out, err); status >= 0)
+        return status;
     return Fail(err, kExitUsage, kUsage);
 }
