@@ -33,7 +33,9 @@ protected:
     {
         ResetDocumentHooks();
         SetDefaultEffectParams();
-        dir_ = std::filesystem::temp_directory_path() / "brisalo_tool_test";
+        // a folder per test: ctest runs the cases side by side
+        dir_ = std::filesystem::temp_directory_path() /
+               (std::string("brisalo_tool_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         // Background 30 × 20 white, and a red 4 × 3 layer named with a quote at (5, 6), half opaque.
