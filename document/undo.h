@@ -68,8 +68,9 @@ struct UndoUiHooks {
     void (*setButtons)(int undoEnabled, int redoEnabled);
     // Tutorial record positions now; both 0 when no tutorial is recorded or played.
     void (*tutorialPositions)(uint32_t* a, uint32_t* b);
-    // Winds the tutorial recording or playback back to the positions stored with an undone record.
-    void (*windTutorial)(uint32_t a, uint32_t b);
+    // Winds the tutorial recording or playback to a position stored with a record: its position
+    // before the operation when the record is undone, after it when the record is redone.
+    void (*windTutorial)(uint32_t position);
     // Puts a selection saved by its owner (the bytes it handed to PushSelectionUndo) back in place.
     void (*restoreSelection)(Document* doc, const void* bytes, size_t size);
     // Starts (or restarts) a timer of the main window.
@@ -92,6 +93,11 @@ void ActivateUndoHistory(Document* doc);
 
 int CanUndo(const Document* doc);
 int CanRedo(const Document* doc);
+// Drops every undone record, as a new operation would (the tutorial recorder does this when it
+// records past an undo).  Returns how many were dropped.
+int DiscardRedo(Document* doc);
+// Clears the tutorial positions of every record (the tutorial chain they point into is gone).
+void ForgetTutorialPositions(Document* doc);
 // Reverses the newest done record; with nothing to undo plays sound effect 105.  1 when a record was
 // reversed; 0 otherwise (a record that could not be reversed stays where it was).
 int Undo(Document* doc);

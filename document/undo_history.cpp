@@ -10,7 +10,7 @@ namespace {
 void NoSound(int) {}
 void NoButtons(int, int) {}
 void NoPositions(uint32_t* a, uint32_t* b) { *a = *b = 0; }
-void NoWind(uint32_t, uint32_t) {}
+void NoWind(uint32_t) {}
 void NoSelection(Document*, const void*, size_t) {}
 void NoTimer(int, int) {}
 constexpr UndoUiHooks kDefaultUndoUiHooks = {NoSound, NoButtons, NoPositions, NoWind, NoSelection, NoTimer};
@@ -104,6 +104,29 @@ void ActivateUndoHistory(Document* doc)
         g_undoUiHooks.setButtons(0, 0);
 }
 
+int DiscardRedo(Document* doc)
+{
+    UndoHistory* h = doc ? doc->history : nullptr;
+    if (!h)
+        return 0;
+    int dropped = 0;
+    for (int32_t i = h->cursor; i != h->redoEnd; i = Next(h, i), ++dropped)
+        ClearSlot(&h->slots[i]);
+    h->redoEnd = h->cursor;
+    if (dropped)
+        ShowButtons(h);
+    return dropped;
+}
+
+void ForgetTutorialPositions(Document* doc)
+{
+    UndoHistory* h = doc ? doc->history : nullptr;
+    if (!h)
+        return;
+    for (int32_t i = 0; i < h->capacity; ++i)
+        h->slots[i].tutorA = h->slots[i].tutorB = 0;
+}
+
 int CanUndo(const Document* doc) { return doc && doc->history && doc->history->cursor != doc->history->oldest; }
 int CanRedo(const Document* doc) { return doc && doc->history && doc->history->cursor != doc->history->redoEnd; }
 
@@ -116,9 +139,7 @@ UndoRecord* BeginPush(Document* doc, UndoType type)
     if (!record)
         return nullptr;
     // Undone records can never be redone after a new operation.
-    for (int32_t i = h->cursor; i != h->redoEnd; i = Next(h, i))
-        ClearSlot(&h->slots[i]);
-    h->redoEnd = h->cursor;
+    DiscardRedo(doc);
     // In a full ring this is the oldest record.
     UndoSlot* slot = &h->slots[h->cursor];
     ClearSlot(slot);
@@ -158,8 +179,8 @@ int Undo(Document* doc)
     slot->record->undone = true;
     h->cursor = at;
     ShowButtons(h);
-    if (slot->tutorA || slot->tutorB)
-        g_undoUiHooks.windTutorial(slot->tutorA, slot->tutorB);
+    if (slot->tutorA)
+        g_undoUiHooks.windTutorial(slot->tutorA);
     return 1;
 }
 
@@ -179,5 +200,7 @@ int Redo(Document* doc)
     slot->record->undone = false;
     h->cursor = Next(h, h->cursor);
     ShowButtons(h);
+    if (slot->tutorB)
+        g_undoUiHooks.windTutorial(slot->tutorB);
     return 1;
 }

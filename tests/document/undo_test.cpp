@@ -22,7 +22,7 @@ namespace {
 std::vector<int> g_sounds;
 int g_undoButton = -1, g_redoButton = -1;
 std::vector<std::string> g_restoredSelections;
-std::vector<std::pair<uint32_t, uint32_t>> g_winds;
+std::vector<uint32_t> g_winds;
 uint32_t g_tutorA = 0, g_tutorB = 0;
 
 class UndoTest : public DocTest {
@@ -49,7 +49,7 @@ protected:
             *a = g_tutorA;
             *b = g_tutorB;
         };
-        g_undoUiHooks.windTutorial = [](uint32_t a, uint32_t b) { g_winds.emplace_back(a, b); };
+        g_undoUiHooks.windTutorial = [](uint32_t at) { g_winds.push_back(at); };
     }
     void TearDown() override
     {
@@ -338,7 +338,8 @@ TEST_F(UndoTest, SelectionRecordsHandTheirBytesBackAndTutorialIsWoundBack)
     ASSERT_EQ(Undo(doc), 1);
     ASSERT_EQ(Redo(doc), 1);
     EXPECT_EQ(g_restoredSelections, (std::vector<std::string>{"old", "new!"}));
-    EXPECT_EQ(g_winds, (std::vector<std::pair<uint32_t, uint32_t>>{{5u, 9u}}));
+    // undone back to the position before the change, redone to the one after it
+    EXPECT_EQ(g_winds, (std::vector<uint32_t>{5u, 9u}));
 }
 
 }  // namespace
