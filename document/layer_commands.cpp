@@ -53,6 +53,13 @@ int DeleteLayerCommand(Document* doc)
         return 0;
     if (g_documentHooks.messageBox("Are you sure to delete the layer?", "WARNING") != kAnswerYes)
         return 0;
+    return DeleteCurrentLayer(doc);
+}
+
+int DeleteCurrentLayer(Document* doc)
+{
+    if (!Usable(doc) || doc->top == doc->bottom)
+        return 0;
     Layer* removed = doc->current;
     const int32_t index = doc->currentIndex;
     Layer* next = removed->below ? removed->below : removed->above;

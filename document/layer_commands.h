@@ -39,6 +39,8 @@ int NewLayerCommand(Document* doc);
 // Asks first; removes the current layer and selects the one below it (the one above for the bottom
 // layer).  Refused for the only layer.
 int DeleteLayerCommand(Document* doc);
+// The same without the question (tutorial playback repeats a deletion the user already confirmed).
+int DeleteCurrentLayer(Document* doc);
 // A deep copy named with " copy" appended, directly above the current layer, which stays current.
 int DuplicateLayerCommand(Document* doc);
 // Merges the current layer into the one below: a new layer holding the lower layer drawn with its mode
