@@ -5,9 +5,11 @@
 // selection tools, the layer commands and the shell reach it through this one table of plain function
 // pointers.  The owning operation calls its record function whenever it happens; the recorder itself
 // checks whether it is recording and ignores the call otherwise, so callers need no test of their own
-// (recording() is there for callers that would otherwise do extra work).  Every pointer starts as a
-// do-nothing default, is never null, and ResetDocumentHooks() puts the defaults back.  While the undo
-// history re-applies a record it mutes the whole table, so undo and redo record nothing.
+// (recording() is there for callers that would otherwise do extra work).  An operation that also
+// pushes an undo record calls its record function before the push, so that undo and redo cut and
+// restore the recording exactly around it.  Every pointer starts as a do-nothing default, is never
+// null, and ResetDocumentHooks() puts the defaults back.  While the undo history re-applies a record
+// it mutes the whole table, so undo and redo record nothing.
 #pragma once
 #include <cstdint>
 
@@ -67,7 +69,8 @@ struct TutorialHooks {
     // The canvas size changed with the old picture anchored (horizontal 3 left, 4 centre, 5 right;
     // vertical 0 top, 1 middle, 2 bottom): unlike pictureSize, nothing is scaled.
     void (*canvasSize)(int32_t width, int32_t height, int horizontalAnchor, int verticalAnchor);
-    // A bitmap placed onto the current layer at document point (x, y) (stamps, pastes).
+    // A bitmap placed onto the current layer at document point (x, y) (stamps, pastes), as given:
+    // playback lays it on again the same way.
     void (*placedImage)(int32_t x, int32_t y, const Bitmap* picture);
     void (*layerOffset)(int32_t dx, int32_t dy);
     void (*layerOption)(int value);
