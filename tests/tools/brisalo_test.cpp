@@ -13,6 +13,7 @@
 #include "document/document_hooks.h"
 #include "document/layer_commands.h"
 #include "document/layer_list.h"
+#include "chainstore/chainstore.h"
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
 #include "tools/brisalo/brisalo_commands.h"
@@ -193,3 +194,80 @@ TEST_F(BrisaloTool, FailuresGiveOneLineAndNonZeroStatus)
 }
 
 }  // namespace
+
+// A lesson of a 30 × 20 paper: colours, a new layer, a red 2 × 1 picture placed at (3, 4), and a
+// pointer press, which the headless tool plays through the same player as the program.
+class BrisaloLesson : public BrisaloTool {
+protected:
+    void SetUp() override
+    {
+        BrisaloTool::SetUp();
+        unsigned char* chain = PT_AllocBlockLink(30, 20);
+        auto add = [&chain](int code, std::vector<uint8_t> payload) {
+            chain = PT_AppendBlock(chain, code, static_cast<int>(payload.size()));
+            std::copy(payload.begin(), payload.end(), PT_GetDataFromBlk(PT_GetLstBlk(chain)));
+        };
+        add(7, {0, 0, 255, 0, 255, 255, 255, 0});
+        add(24, {0});
+        add(34, {3, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 24, 0, 0, 0});
+        add(35, {0, 0, 255, 0, 0, 255, 0, 0});
+        add(2, {1, 2, 0, 0, 5, 0, 0xFF, 0xFF});
+        lesson_ = (dir_ / "lesson.tur").string();
+        ASSERT_EQ(PT_WriteBlockLink(chain, lesson_.c_str()), 1);
+        PT_FreeBlockLink(chain);
+    }
+    std::string lesson_;
+};
+
+TEST_F(BrisaloLesson, LessonListsEveryRecordDecoded)
+{
+    ASSERT_EQ(Run({"lesson", "--json", lesson_.c_str()}), 0) << err;
+    EXPECT_EQ(out,
+              "{\"format\": \"current\", \"width\": 30, \"height\": 20, \"records\": ["
+              "{\"code\": 7, \"name\": \"colours\", \"foreground\": 16711680, \"background\": 16777215}, "
+              "{\"code\": 24, \"name\": \"new layer\"}, "
+              "{\"code\": 34, \"name\": \"placed image\", \"x\": 3, \"y\": 4, \"width\": 2, \"height\": 1, "
+              "\"bits\": 24, \"bytes\": 8}, "
+              "{\"code\": 35, \"name\": \"continuation\", \"bytes\": 8}, "
+              "{\"code\": 2, \"name\": \"pointer event\", \"message\": 513, \"x\": 5, \"y\": -1}]}\n");
+}
+
+TEST_F(BrisaloLesson, PlayPaintsTheLessonOnAPaperOfItsSize)
+{
+    const std::string vkd = (dir_ / "played.vkd").string(), bmp = (dir_ / "played.bmp").string();
+    ASSERT_EQ(Run({"play", lesson_.c_str(), vkd.c_str()}), 0) << err;
+    ASSERT_EQ(Run({"info", "--json", vkd.c_str()}), 0) << err;
+    EXPECT_NE(out.find("\"width\": 30, \"height\": 20"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"name\": \"Layer 1\""), std::string::npos) << out;
+    ASSERT_EQ(Run({"play", lesson_.c_str(), bmp.c_str()}), 0) << err;
+    Bitmap* pic = PT_GetBITMAPFile(bmp.c_str());
+    ASSERT_NE(pic, nullptr);
+    EXPECT_EQ(pic->width, 30);
+    EXPECT_EQ(PicPixel(pic, 3, 4)[2], 255);
+    EXPECT_EQ(PicPixel(pic, 3, 4)[1], 0);
+    EXPECT_EQ(PicPixel(pic, 5, 4)[1], 255);   // beside the picture the paper is white
+    DeletePic(pic);
+}
+
+TEST_F(BrisaloLesson, FilesThatAreNoLessonsFail)
+{
+    const std::string junk = (dir_ / "junk.tur").string();
+    std::ofstream(junk) << "not a lesson";
+    const std::string bmp = (dir_ / "x.bmp").string();
+    const struct {
+        std::vector<const char*> args;
+        int status;
+        const char* reason;
+    } cases[] = {
+        {{"lesson", "--json", junk.c_str()}, 1, "cannot read"},
+        {{"play", junk.c_str(), bmp.c_str()}, 1, "cannot read"},
+        {{"play", lesson_.c_str(), "out.png"}, 1, "cannot tell"},
+        {{"play", lesson_.c_str()}, 2, "usage"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EXPECT_EQ(Run(c.args), c.status);
+        EXPECT_NE(err.find(c.reason), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1);
+    }
+}

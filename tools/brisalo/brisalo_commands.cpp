@@ -13,6 +13,7 @@
 #include "raster/bmp_file.h"
 #include "tools/brisalo/brisalo_support.h"
 #include "tools/brisalo/cmd_select.h"
+#include "tools/brisalo/cmd_tutor.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ using brisalo::LoadedDocument;
 const char* const kUsage =
     "usage: brisalo info --json FILE.vkd | brisalo render FILE.vkd OUT.bmp | brisalo resave IN.vkd OUT.vkd | "
     "brisalo export IN.vkd OUT.{bmp,tif,jpg,tga,gif,pcx,png} | brisalo import IN.{bmp,tif,jpg,tga,gif,pcx,png} OUT.vkd | "
-    "brisalo fill|gradient|select IN.vkd ... (run one of them alone for its arguments)";
+    "brisalo fill|gradient|select IN.vkd ... (run one of them alone for its arguments) | "
+    "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd";
 
 // The version field of the file header (the reader has already accepted the file).
 uint32_t FileVersion(const char* path)
@@ -171,5 +173,9 @@ int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     }
     if (const int status = RunSelectCommand(argc, argv, out, err); status >= 0)
         return status;
+    if (command == "lesson" && argc == 4 && std::strcmp(argv[2], "--json") == 0)
+        return LessonCommand(argv[3], out, err);
+    if (command == "play" && argc == 4)
+        return PlayCommand(argv[2], argv[3], err);
     return Fail(err, kExitUsage, kUsage);
 }

@@ -5,7 +5,8 @@
 //   brisalo export IN.vkd OUT.EXT    the composed picture as a picture file of the type the extension
 //                                    names (.bmp is the 256-colour BMP, as the program saves it)
 //   brisalo import IN.EXT OUT.vkd    a picture file as a document of one layer
-// and the selection and fill commands of cmd_select.h (fill, gradient, select).
+// and the selection and fill commands of cmd_select.h (fill, gradient, select), and the lesson
+// commands of cmd_tutor.h (lesson --json, play).
 // Exit status 0 on success; otherwise non-zero with one line "brisalo: reason" on err.
 #pragma once
 #include <cstdio>
