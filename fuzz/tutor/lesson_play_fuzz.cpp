@@ -1,0 +1,99 @@
+// Arbitrary bytes as a lesson file: whatever the chain library accepts is listed and then played,
+// record by record, onto a small picture with a few layers.  Sizes, layer indices, depths and bulk
+// data that the lesson only claims must never crash the player, write out of bounds or allocate
+// what the data cannot back; afterwards the picture must still be a picture.
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "chainstore/chain_format.h"
+#include "chainstore/chain_memory.h"
+#include "chainstore/chainstore.h"
+#include "document/document.h"
+#include "document/document_hooks.h"
+#include "document/layer_commands.h"
+#include "document/layer_list.h"
+#include "document/undo.h"
+#include "tutor/lesson_listing.h"
+#include "tutor/player.h"
+#include "tutor/recorder.h"
+#include "tutor/session.h"
+#include "tutor/tutor_seam.h"
+
+namespace {
+
+void Require(bool ok)
+{
+    if (!ok)
+        std::abort();
+}
+
+// The chain as the library loads it from a file of these bytes, or null.
+unsigned char* Load(const uint8_t* data, size_t size)
+{
+    using namespace chainstore;
+    if (size < kHeaderSize || Load16(data + kMagicAt) != kMagic)
+        return nullptr;
+    unsigned char* chain = ChainAllocate(size);
+    if (!chain)
+        return nullptr;
+    std::memcpy(chain, data, size);
+    std::memset(chain + kReservedAt, 0, 2);
+    if (!ChainImageWalkable(chain, size)) {
+        ChainRelease(chain);
+        return nullptr;
+    }
+    return chain;
+}
+
+int Setup()
+{
+    ResetDocumentHooks();
+    SetDefaultEffectParams();
+    InstallUndoHistory();
+    tutor::InstallRecorder();
+    // Lessons may name picture files; the fuzzer must not read the machine's files.
+    tutor::g_tutorSeam.loadPicture = [](const char*) -> Bitmap* { return nullptr; };
+    // A selection the lesson sets is kept as the player hands it over, to be read back.
+    tutor::g_tutorSeam.setSelection = [](Document*, int32_t, int32_t, int32_t w, int32_t h, const uint8_t* m) {
+        unsigned sum = 0;
+        for (int64_t i = 0; m && i < int64_t{w} * h; ++i)
+            sum += m[i];
+        return sum != 0xFFFFFFFFu ? 1 : 0;
+    };
+    return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static const int once = Setup();
+    (void)once;
+    unsigned char* chain = Load(data, size);
+    if (!chain)
+        return 0;
+    Require(!tutor::DescribeLesson(chain).empty());
+
+    SetNewDocumentDefaults(64, 48, 0, "Untitled");
+    Document* doc = CreateDocument(nullptr);
+    Require(doc != nullptr);
+    NewLayerCommand(doc);
+    NewLayerCommand(doc);
+    tutor::Session& s = tutor::TheSession();
+    s.chain = chain;
+    s.playing = true;
+    tutor::Player p;
+    p.chain = chain;
+    tutor::RunPlayer(p, nullptr);
+    tutor::ReleasePlayer(p);
+    s.playing = false;
+    tutor::ReleaseChain();
+
+    Require(CurrentDocument() == doc && doc->layerCount >= 1 && doc->current);
+    Require(CountLayers(doc) == doc->layerCount);
+    while (Undo(doc))
+        ;
+    CloseDocument(doc);
+    return 0;
+}
