@@ -54,7 +54,8 @@ int PlaceImage(Document* doc, int32_t x, int32_t y, const Bitmap* picture)
     if (!BlockBlt(layer->pixels, placed.left - layer->props.x, placed.top - layer->props.y, placed.Width(),
                   placed.Height(), picture, placed.left - x, placed.top - y, 255, kBlendNormal))
         return 0;
-    EndLayerEdit(doc, placed);
+    // The tutorial record comes before the undo record, whose tutorial positions must enclose it.
     g_tutorialHooks.placedImage(x, y, picture);
+    EndLayerEdit(doc, placed);
     return 1;
 }

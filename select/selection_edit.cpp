@@ -117,10 +117,11 @@ int Commit(Document* doc, CoverageMask&& next)
     const Rect old = SelectedRect(doc->selection);
     PutMask(doc->selection, std::move(next));
     const Selection* s = doc->selection;
+    // The tutorial record comes before the undo record, whose tutorial positions must enclose it.
+    g_tutorialHooks.selectionMask(s->x, s->y, s->w, s->h, s->mask);
     StateBytes after;
     if (after.Take(s))
         PushSelectionUndo(doc, before.bytes, before.size, after.bytes, after.size);
-    g_tutorialHooks.selectionMask(s->x, s->y, s->w, s->h, s->mask);
     ShowSelectionArea(doc, Union(old, SelectedRect(s)));
     if (HasSelection(doc))
         g_undoUiHooks.startTimer(kAntsTimerId, kAntsTimerMs);
