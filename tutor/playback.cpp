@@ -149,6 +149,24 @@ bool Delay(uint32_t millis)
     return !StopNow();
 }
 
+// Worker: a record is executed with the screen mutex held, so the interface never draws while a
+// record changes the picture or its layers.  A mutex the interface keeps longer than the wait is
+// done without: playback must not hang on it.
+thread_local bool g_holdsScreen = false;
+
+void BeginRecord()
+{
+    platform::SyncObject* screen = g.screen;
+    g_holdsScreen = screen && platform::WaitFor(screen, kLockWait) == platform::WaitResult::Signalled;
+}
+
+void EndRecord()
+{
+    if (g_holdsScreen)
+        platform::ReleaseNamedMutex(g.screen);
+    g_holdsScreen = false;
+}
+
 void OldStrokeBegins()
 {
     if (g.pause && !g.workerHoldsPause)
@@ -220,6 +238,9 @@ bool StartWorker(bool older)
     g.player = Player{};
     g.player.chain = s.chain;
     g.player.delay = Delay;
+    Screen();
+    g.player.beginRecord = BeginRecord;
+    g.player.endRecord = EndRecord;
     if (older) {
         g.player.oldStrokeBegins = OldStrokeBegins;
         g.player.oldStrokeEnds = OldStrokeEnds;

@@ -9,8 +9,10 @@
 #include "document/document_hooks.h"
 #include "document/layer_commands.h"
 #include "document/layer_list.h"
+#include "document/picture_commands.h"
 #include "platform/sync.h"
-#include "tutor/place_picture.h"
+#include "select/place_image.h"
+#include "select/selection_edit.h"
 #include "tutor/session.h"
 #include "tutor/tutor_format.h"
 #include "tutor/tutor_seam.h"
@@ -157,7 +159,7 @@ void PlaceFile(Document* doc, const uint8_t* field, size_t size)
     if (!picture)
         return;
     if (doc)
-        PlacePicture(doc, 0, 0, picture, true, false);
+        PlaceImage(doc, 0, 0, picture);
     DeletePic(picture);
 }
 
@@ -172,7 +174,7 @@ StepResult PlacedImage(Player& p, Document* doc, const uint8_t* d)
     bool taken = false;
     const StepResult r = TakeData(p, picture ? picture->bits : nullptr, bytes, &taken);
     if (taken)
-        PlacePicture(doc, x, y, picture, false, true);
+        PlaceImage(doc, x, y, picture);
     DeletePic(picture);
     return r;
 }
@@ -182,7 +184,7 @@ StepResult SelectionMask(Player& p, Document* doc, const uint8_t* d)
     const int32_t x = GetI32(d), y = GetI32(d + 4), w = GetI32(d + 8), h = GetI32(d + 12);
     if (w <= 0 || h <= 0) {
         if (doc)
-            g_tutorSeam.setSelection(doc, x, y, 0, 0, nullptr);
+            SetSelectionRecord(doc, x, y, 0, 0, nullptr);
         return StepResult::Next;
     }
     const uint64_t bytes = BulkDataBytes(kRecSelectionMask, d, 16);
@@ -192,7 +194,7 @@ StepResult SelectionMask(Player& p, Document* doc, const uint8_t* d)
     bool taken = false;
     const StepResult r = TakeData(p, mask, bytes, &taken);
     if (taken)
-        g_tutorSeam.setSelection(doc, x, y, w, h, mask);
+        SetSelectionRecord(doc, x, y, w, h, mask);
     delete[] mask;
     return r;
 }
@@ -216,6 +218,16 @@ StepResult SourceBitmap(Player& p, const uint8_t* d)
     if (r == StepResult::Next)
         g_tutorSeam.setSourceBitmap(p.bitmap);
     return r;
+}
+
+void PictureTransform(Document* doc, uint32_t code)
+{
+    switch (code) {
+    case kTutorFlipVertical: FlipVerticalCommand(doc); break;
+    case kTutorFlipHorizontal: FlipHorizontalCommand(doc); break;
+    case kTutorRotate90: Rotate90Command(doc); break;
+    case kTutorRotate180: Rotate180Command(doc); break;
+    }
 }
 
 void Strength(int value)
@@ -285,12 +297,8 @@ StepResult ExecuteRecord(Player& p)
         return ExecuteOld(p, code, d, size, doc);
 
     switch (code) {
-    case kRecPointer: {
-        const int speed = g_speed;
-        if (speed < 100 && p.delay && !p.delay(static_cast<uint32_t>(100 - speed)))
-            return StepResult::End;
+    case kRecPointer:
         return Pointer(p, Get32(d), 0, Get32(d + 4), false);
-    }
     case kRecKeystroke:
         g_tutorSeam.textKey(Get32(d + 4));
         break;
@@ -406,14 +414,16 @@ StepResult ExecuteRecord(Player& p)
         break;
     case kRecPictureSize:
         if (doc)
-            g_tutorSeam.pictureSize(doc, GetI32(d), GetI32(d + 4));
+            ImageSizeCommand(doc, GetI32(d), GetI32(d + 4));
         break;
-    case kRecPictureTransform: {
-        const uint32_t transform = Get32(d);
-        if (doc && transform >= kTutorFlipVertical && transform <= kTutorRotate180)
-            g_tutorSeam.pictureTransform(doc, transform);
+    case kRecCanvasSize:
+        if (doc)
+            CanvasSizeCommand(doc, GetI32(d), GetI32(d + 4), GetI32(d + 8), GetI32(d + 12));
         break;
-    }
+    case kRecPictureTransform:
+        if (doc)
+            PictureTransform(doc, Get32(d));
+        break;
     case kRecPlacedImage:
         return PlacedImage(p, doc, d);
     case kRecSelectionMask:
@@ -443,9 +453,19 @@ void RunPlayer(Player& p, bool (*stop)())
         if (const uint32_t to = g_rewind.exchange(0))
             if (unsigned char* block = BlockAt(p.chain, to))
                 p.cursor = block;
+        // Pacing: the wait before a pointer event, outside the record itself.
+        const int speed = g_speed;
+        if (PT_GetDataTypeFromBlk(p.cursor) == kRecPointer && speed < 100 && p.delay &&
+            !p.delay(static_cast<uint32_t>(100 - speed)))
+            break;
         const uint32_t at = OffsetOf(p.chain, p.cursor);
         g_executingEnd = at + PT_GetDataBlockSize(p.cursor);
-        if (ExecuteRecord(p) == StepResult::End)
+        if (p.beginRecord)
+            p.beginRecord();
+        const StepResult step = ExecuteRecord(p);
+        if (p.endRecord)
+            p.endRecord();
+        if (step == StepResult::End)
             break;
         p.lastExecuted = OffsetOf(p.chain, p.cursor);
         p.cursor = PT_GetNxtBlk(p.chain, p.cursor);

@@ -27,6 +27,10 @@ struct Player {
     // Waits before a pointer event of the current format (speed below 100); false when playback is
     // to stop now.  Null: no waiting.
     bool (*delay)(uint32_t millis) = nullptr;
+    // Around the execution of every record (the worker holds the screen mutex meanwhile, so the
+    // interface never draws half a record's change).  Null: nothing.
+    void (*beginRecord)() = nullptr;
+    void (*endRecord)() = nullptr;
     // Older lessons: a stroke holds the pause mutex from its press to its release.
     void (*oldStrokeBegins)() = nullptr;
     void (*oldStrokeEnds)() = nullptr;
@@ -39,11 +43,12 @@ int PlaybackSpeed();
 
 enum class StepResult { Next, End };
 // Executes the record at p.cursor.  Records with bulk data leave the cursor on their last
-// continuation block.  End when the chain ended inside a record's data or the delay asked to stop.
+// continuation block.  End when the chain ended inside a record's data.
 StepResult ExecuteRecord(Player& p);
 
 // Plays from p.cursor (the first block when null) to the end of the chain, or until stop() answers
-// true before a record; applies rewinds asked for by undo and redo between records.  Publishes the
+// true before a record or the delay before a pointer event asks to stop; applies rewinds asked for
+// by undo and redo between records.  Publishes the
 // playback position for the undo history while it runs.
 void RunPlayer(Player& p, bool (*stop)());
 

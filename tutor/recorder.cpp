@@ -524,6 +524,17 @@ void RecCrop(const Rect& r)
 }
 
 void RecPictureSize(int32_t w, int32_t h) { RecPair(kRecPictureSize, static_cast<uint32_t>(w), static_cast<uint32_t>(h)); }
+void RecCanvasSize(int32_t w, int32_t h, int horizontal, int vertical)
+{
+    if (!Recording())
+        return;
+    if (uint8_t* p = Append(kRecCanvasSize, 16)) {
+        Put32(p, static_cast<uint32_t>(w));
+        Put32(p + 4, static_cast<uint32_t>(h));
+        Put32(p + 8, static_cast<uint32_t>(horizontal));
+        Put32(p + 12, static_cast<uint32_t>(vertical));
+    }
+}
 void RecPictureTransform(uint32_t code) { RecU32(kRecPictureTransform, code); }
 void RecLayerOffset(int32_t dx, int32_t dy)
 {
@@ -640,6 +651,7 @@ void InstallRecorder()
     h.moveLayer = RecMoveLayer;
     h.crop = RecCrop;
     h.pictureSize = RecPictureSize;
+    h.canvasSize = RecCanvasSize;
     h.pictureTransform = RecPictureTransform;
     h.placedImage = RecPlacedImage;
     h.layerOffset = RecLayerOffset;

@@ -42,6 +42,7 @@ constexpr CodeInfo kCodes[] = {
     {kRecMoveLayer, 12, "move layer"},
     {kRecCrop, 16, "crop"},
     {kRecPictureSize, 8, "picture size"},
+    {kRecCanvasSize, 16, "canvas size"},
     {kRecPlacedImage, 20, "placed image"},
     {kRecContinuation, 0, "continuation"},
     {kRecLayerOffset, 8, "layer offset"},
@@ -100,6 +101,7 @@ bool StartsOperation(int code, uint32_t message)
     case kRecMoveLayer:
     case kRecCrop:
     case kRecPictureSize:
+    case kRecCanvasSize:
     case kRecPlacedImage:
     case kRecLayerOffset:
     case kRecSelectionMask:

@@ -47,6 +47,7 @@ enum RecordCode : int {
     kRecMoveLayer = 30,
     kRecCrop = 31,
     kRecPictureSize = 32,
+    kRecCanvasSize = 33,         // width, height and the two anchors of a canvas-size change
     kRecPlacedImage = 34,
     kRecContinuation = 35,
     kRecLayerOffset = 36,

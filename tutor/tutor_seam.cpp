@@ -54,10 +54,7 @@ void NoU32Pair(uint32_t, uint32_t) {}
 void NoU32(uint32_t) {}
 void NoSize(double) {}
 void NoSource(const Bitmap*) {}
-int NoSelection(Document*, int32_t, int32_t, int32_t, int32_t, const uint8_t*) { return 0; }
 int NoCrop(Document*, const Rect&) { return 0; }
-int NoResize(Document*, int32_t, int32_t) { return 0; }
-int NoTransform(Document*, uint32_t) { return 0; }
 void NoMessage(const char*, const char*) {}
 int Yes(const char*, const char*) { return 1; }
 int CloseDoc(Document* doc)
@@ -110,10 +107,7 @@ constexpr TutorSeam kDefaults = {
     .reselectTool = Nothing,
     .setSourceBitmap = NoSource,
     .setSourceFlag = NoInt,
-    .setSelection = NoSelection,
     .crop = NoCrop,
-    .pictureSize = NoResize,
-    .pictureTransform = NoTransform,
     .beginPlayback = Nothing,
     .restoreUserSettings = Nothing,
     .endPlayback = Nothing,

@@ -85,12 +85,8 @@ struct TutorSeam {
     void (*reselectTool)();                 // the current tool again
     void (*setSourceBitmap)(const Bitmap* picture);   // null: none; the player keeps the picture
     void (*setSourceFlag)(int on);
-    // The selection: w × h coverage bytes at (x, y), which the callee copies; w or h 0: none.
-    int (*setSelection)(Document* doc, int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* mask);
-    // Whole-picture commands.
+    // Crops the picture to the rectangle, as the crop command does.
     int (*crop)(Document* doc, const Rect& rect);
-    int (*pictureSize)(Document* doc, int32_t width, int32_t height);
-    int (*pictureTransform)(Document* doc, uint32_t code);
 
     // --- the player's session with the user's settings ---
     // Playback begins: pointer option 50115 and both stylus enable flags are taken (the user's

@@ -14,6 +14,7 @@
 #include "document/layer_commands.h"
 #include "document/layer_list.h"
 #include "document/undo.h"
+#include "select/selection_edit.h"
 #include "tutor/lesson_listing.h"
 #include "tutor/player.h"
 #include "tutor/recorder.h"
@@ -51,16 +52,10 @@ int Setup()
     ResetDocumentHooks();
     SetDefaultEffectParams();
     InstallUndoHistory();
+    InstallSelectionHooks();
     tutor::InstallRecorder();
     // Lessons may name picture files; the fuzzer must not read the machine's files.
     tutor::g_tutorSeam.loadPicture = [](const char*) -> Bitmap* { return nullptr; };
-    // A selection the lesson sets is kept as the player hands it over, to be read back.
-    tutor::g_tutorSeam.setSelection = [](Document*, int32_t, int32_t, int32_t w, int32_t h, const uint8_t* m) {
-        unsigned sum = 0;
-        for (int64_t i = 0; m && i < int64_t{w} * h; ++i)
-            sum += m[i];
-        return sum != 0xFFFFFFFFu ? 1 : 0;
-    };
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "document/layer_commands.h"
+#include "document/selection.h"
 #include "tutor_fixture.h"
 
 namespace {
@@ -66,8 +67,6 @@ TEST_F(PlayerTest, RecordsReachTheOperationsThatMadeThem)
     Add(kRecBrushSize, Bytes({31}));
     Add(kRecStrength, Bytes({77}));
     Add(kRecStylusInUse, Bytes({0}));
-    Add(kRecPictureTransform, U32s({5}));       // not a transform
-    Add(kRecPictureTransform, U32s({2}));
     Add(kRecSourceFlag, U32s({3}));
     Add(kRecLayerOffset, U32s({1, 1}));         // neither replayed
     Add(kRecLayerOption, Bytes({1}));
@@ -79,7 +78,7 @@ TEST_F(PlayerTest, RecordsReachTheOperationsThatMadeThem)
                           "pressure 0 255", "pressure 90 0", "colours 1 2", "command 50022", "command 5",
                           "old tool 5", "switches 101", "style 01", "font size 18", "eraser 1", "source 7 8",
                           "pair 1 2", "tolerance 33", "size 31", "strength 77", "reselect", "stylus 0",
-                          "transform 2", "source flag 1"}));
+                          "source flag 1"}));
 }
 
 TEST_F(PlayerTest, LayerRecordsCountFromTheCurrentLayer)
@@ -99,6 +98,23 @@ TEST_F(PlayerTest, LayerRecordsCountFromTheCurrentLayer)
     EXPECT_EQ(doc->current->props.blendMode, 3);
     EXPECT_STREQ(doc->top->props.name, "Layer 2 copy");
     EXPECT_FALSE(LayerVisible(doc->bottom));
+}
+
+TEST_F(PlayerTest, WholePictureRecordsChangeTheCanvas)
+{
+    Document* doc = Blank(60, 40);
+    Add(kRecPictureTransform, U32s({5}));       // not a transform
+    Add(kRecPictureTransform, U32s({kTutorRotate90}));
+    Add(kRecPictureSize, U32s({20, 30}));
+    Add(kRecCanvasSize, U32s({26, 30, 4, 0}));
+    Play();
+    EXPECT_EQ(doc->width, 26);
+    EXPECT_EQ(doc->height, 30);
+    EXPECT_EQ(doc->bottom->props.x, 3);         // centred on the wider canvas
+    ASSERT_EQ(Undo(doc), 1);
+    ASSERT_EQ(Undo(doc), 1);
+    EXPECT_EQ(doc->width, 40);                  // turned, not yet scaled
+    EXPECT_EQ(doc->height, 60);
 }
 
 TEST_F(PlayerTest, APlacedImageGoesOntoTheLayerFromItsContinuationData)
@@ -159,8 +175,17 @@ TEST_F(PlayerTest, MasksAndSourceBitmapsAreHandedOverWhole)
     Add(kRecSourceBitmap, Bytes({1, 0, 1, 0}));
     Add(kRecContinuation, Bytes({1, 2, 3, 0}));
     Add(kRecSourceBitmap, Bytes({0, 0, 0, 0}));
-    EXPECT_EQ(Play(), (std::vector<std::string>{"selection 3 4 2 3 200", "selection 0 0 0 0", "source bitmap 1x1",
-                                                "source bitmap none"}));
+    EXPECT_EQ(Play(), (std::vector<std::string>{"source bitmap 1x1", "source bitmap none"}));
+    // the selection was set from the mask and then removed again
+    EXPECT_FALSE(HasSelection(CurrentDocument()));
+    ASSERT_EQ(Undo(CurrentDocument()), 1);
+    const Selection* s = CurrentDocument()->selection;
+    ASSERT_TRUE(s && s->mask);
+    EXPECT_EQ(s->x, 3);
+    EXPECT_EQ(s->w, 2);
+    EXPECT_EQ(s->h, 3);
+    EXPECT_EQ(s->mask[0], 200);
+    EXPECT_EQ(s->mask[1], 1);
 }
 
 TEST_F(PlayerTest, OlderLessonsPlayTheirOwnRecords)

@@ -1,5 +1,7 @@
 #include "tutor_fixture.h"
 
+#include "select/selection_edit.h"
+
 
 FakeWorld g_world;
 
@@ -108,20 +110,8 @@ void InstallFakeWorld()
         Log(b ? "source bitmap " + N(b->width) + "x" + N(b->height) : std::string("source bitmap none"));
     };
     t.setSourceFlag = [](int on) { Log("source flag " + N(on)); };
-    t.setSelection = [](Document*, int32_t x, int32_t y, int32_t w, int32_t h, const uint8_t* m) {
-        Log("selection " + N(x) + " " + N(y) + " " + N(w) + " " + N(h) + (m ? " " + N(m[0]) : std::string()));
-        return 1;
-    };
     t.crop = [](Document*, const Rect& r) {
         Log("crop " + N(r.left) + " " + N(r.top) + " " + N(r.right) + " " + N(r.bottom));
-        return 1;
-    };
-    t.pictureSize = [](Document*, int32_t w, int32_t h) {
-        Log("picture size " + N(w) + " " + N(h));
-        return 1;
-    };
-    t.pictureTransform = [](Document*, uint32_t c) {
-        Log("transform " + N(c));
         return 1;
     };
     t.setBoxState = [](int s) { g_world.box = s; };
@@ -141,6 +131,7 @@ void TutorTest::SetUp()
     ResetTutorSeam();
     SetDefaultEffectParams();
     InstallUndoHistory();
+    InstallSelectionHooks();
     g_world = FakeWorld{};
     InstallFakeWorld();
     InstallRecorder();

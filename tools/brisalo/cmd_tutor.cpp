@@ -9,6 +9,7 @@
 #include "document/undo.h"
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
+#include "select/selection_edit.h"
 #include "tools/brisalo/brisalo_support.h"
 #include "tutor/lesson_listing.h"
 #include "tutor/old_lessons.h"
@@ -60,6 +61,7 @@ int PlayCommand(const char* lesson, const char* picture, std::FILE* err)
     PT_FreeBlockLink(chain);
 
     InstallUndoHistory();
+    InstallSelectionHooks();
     tutor::InstallRecorder();
     const NewDocumentDefaults saved = GetNewDocumentDefaults();
     SetNewDocumentDefaults(width, height, 0, "Untitled");
