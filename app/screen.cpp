@@ -84,7 +84,7 @@ bool CopyToWindow(HDC dc, const platform::Rect* area)
     if (options.cursor3d && cursor.image && scratch) {
         // the cursor goes into a copy, so the screen buffer never holds it
         BlockBlockCopy(scratch, r.left, r.top, r.Width(), r.Height(), screen, r.left, r.top);
-        widgets::DrawPic(scratch, r, cursor.position.x - cursor.hotSpot.x, cursor.position.y - cursor.hotSpot.y,
+        widgets::BlendPic(scratch, r, cursor.position.x - cursor.hotSpot.x, cursor.position.y - cursor.hotSpot.y,
                          cursor.image);
         source = scratch;
     }

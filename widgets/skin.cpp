@@ -57,6 +57,29 @@ void DrawPic(Bitmap* dst, const platform::Rect& clip, int32_t x, int32_t y, cons
         }
 }
 
+void BlendPic(Bitmap* dst, const platform::Rect& clip, int32_t x, int32_t y, const Bitmap* src)
+{
+    if (!src || src->bitsPerPixel != 32) {
+        DrawPic(dst, clip, x, y, src);
+        return;
+    }
+    if (!dst || !dst->bits || !src->bits)
+        return;
+    platform::Rect r = platform::Intersect(platform::Intersect(clip, Area(dst)), {x, y, x + src->width, y + src->height});
+    const int bytes = dst->bitsPerPixel / 8;
+    for (int32_t py = r.top; py < r.bottom; ++py) {
+        const uint8_t* s = PicPixel(src, r.left - x, py - y);
+        uint8_t* d = PicPixel(dst, r.left, py);
+        for (int32_t px = r.left; px < r.right; ++px, s += 4, d += bytes) {
+            const int a = s[3];
+            if (a == 0)
+                continue;
+            for (int i = 0; i < 3; ++i)
+                d[i] = static_cast<uint8_t>(d[i] + (s[i] - d[i]) * a / 255);
+        }
+    }
+}
+
 void TilePic(Bitmap* dst, const platform::Rect& clip, const platform::Rect& area, const Bitmap* src)
 {
     if (!dst || !src || src->width <= 0 || src->height <= 0)

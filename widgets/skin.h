@@ -27,6 +27,8 @@ constexpr Colour kSeeThrough = 0xFF00FF;
 
 // Copies src with its top-left at (x, y), clipped to clip and dst; see-through pixels are skipped.
 void DrawPic(Bitmap* dst, const platform::Rect& clip, int32_t x, int32_t y, const Bitmap* src);
+// Lays src with its top-left at (x, y) by its alpha (a 32-bit picture); a 24-bit one as DrawPic.
+void BlendPic(Bitmap* dst, const platform::Rect& clip, int32_t x, int32_t y, const Bitmap* src);
 // Repeats src across area (left to right, top to bottom), clipped.
 void TilePic(Bitmap* dst, const platform::Rect& clip, const platform::Rect& area, const Bitmap* src);
 void FillBox(Bitmap* dst, const platform::Rect& clip, const platform::Rect& area, Colour colour);
