@@ -2,6 +2,7 @@
 // (folder, backslash, name); the platform turns it into one the host understands.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -12,5 +13,9 @@ bool FileExists(const char* path);
 std::string FullPath(const char* path);
 // Creates one folder; true when it exists afterwards.
 bool MakeFolder(const char* path);
+// The names (without folder) of the files in a folder whose names match a pattern of the system's
+// kind ("paper*.dat": * any run of characters, ? one), letters compared without regard to case, in
+// the order the system lists them; empty for a missing folder.
+std::vector<std::string> ListFiles(const char* folder, const char* pattern);
 
 }  // namespace platform

@@ -1,5 +1,8 @@
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cctype>
 
 #include <cerrno>
 #include <string>
@@ -51,6 +54,43 @@ bool MakeFolder(const char* path)
         return stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
     }
     return false;
+}
+
+namespace {
+
+bool Matches(const char* name, const char* pattern)
+{
+    if (!*pattern)
+        return !*name;
+    if (*pattern == '*')
+        return Matches(name, pattern + 1) || (*name && Matches(name + 1, pattern));
+    if (!*name)
+        return false;
+    if (*pattern != '?' && std::tolower(static_cast<unsigned char>(*pattern)) != std::tolower(static_cast<unsigned char>(*name)))
+        return false;
+    return Matches(name + 1, pattern + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> ListFiles(const char* folder, const char* pattern)
+{
+    std::vector<std::string> names;
+    if (!folder || !pattern)
+        return names;
+    const std::string dir = HostPath(folder);
+    DIR* d = opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return names;
+    while (dirent* e = readdir(d)) {
+        if (!Matches(e->d_name, pattern))
+            continue;
+        struct stat st {};
+        if (stat((dir + "/" + e->d_name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            names.push_back(e->d_name);
+    }
+    closedir(d);
+    return names;
 }
 
 }  // namespace platform

@@ -33,4 +33,25 @@ bool MakeFolder(const char* path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::vector<std::string> ListFiles(const char* folder, const char* pattern)
+{
+    std::vector<std::string> names;
+    if (!folder || !pattern)
+        return names;
+    std::string spec = folder;
+    if (!spec.empty() && spec.back() != '\\')
+        spec += '\\';
+    spec += pattern;
+    WIN32_FIND_DATAA found;
+    HANDLE h = FindFirstFileA(spec.c_str(), &found);
+    if (h == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+            names.push_back(found.cFileName);
+    } while (FindNextFileA(h, &found));
+    FindClose(h);
+    return names;
+}
+
 }  // namespace platform
