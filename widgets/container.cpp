@@ -61,6 +61,16 @@ void Container::BringToFront(Widget* child)
     child->Invalidate();
 }
 
+void Container::DestroyChild(Widget* child)
+{
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end())
+        return;
+    child->Invalidate();
+    children_.erase(it);
+    delete child;
+}
+
 int Container::Notify(int id, int event, int value)
 {
     if (event == kEventRadio)

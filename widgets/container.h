@@ -21,6 +21,8 @@ public:
     Widget* ChildAt(Point p);
     // Moves a child to the top of the stacking order (drawn last, offered input first).
     void BringToFront(Widget* child);
+    // Takes a child out and destroys it (its place is repainted).
+    void DestroyChild(Widget* child);
 
     int Notify(int id, int event, int value) override;
     int Command(int code, int param) override;

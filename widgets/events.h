@@ -8,5 +8,6 @@ constexpr int kEventRadio = 2;     // value: the radio group; the container clea
 constexpr int kEventClosed = 3;    // a tool window was closed with its close button
 constexpr int kEventEntered = 4;   // Enter was pressed in a text field; 1 from the container takes it
 constexpr int kEventNumber = 5;    // a number field took a number; value: the number
+constexpr int kEventDone = 6;      // a drag that changed the control's value ended: the value stands
 
 }  // namespace widgets

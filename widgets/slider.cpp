@@ -107,6 +107,15 @@ void Slider::SetValue(int value)
         parent_->Notify(Id(), kEventChanged, value_);
 }
 
+void Slider::ShowValue(int value)
+{
+    value = std::clamp(value, minimum_, maximum_);
+    if (value == value_)
+        return;
+    value_ = value;
+    Invalidate();
+}
+
 int Slider::LButtonDown(void*, uintptr_t, intptr_t lParam)
 {
     if (!Shown() || !Enabled() || !Under(lParam) || !MayAct())

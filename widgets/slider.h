@@ -25,6 +25,8 @@ public:
     int Value() const { return value_; }
     // Clamped to the range; the container hears of a change.
     void SetValue(int value);
+    // Shows a value set elsewhere (clamped) without telling the container.
+    void ShowValue(int value);
     int Step() const { return SliderStep(minimum_, maximum_); }
 
     // Main-window parts of the control, for drawing and hit tests.

@@ -4,6 +4,7 @@
 #include "widgets/container.h"
 #include "widgets/events.h"
 #include "widgets/slider.h"
+#include "widgets/thumbnail_grid.h"
 #include "widgets/toggle_button.h"
 #include "widgets/tool_window.h"
 
@@ -145,3 +146,29 @@ TEST(ToolWindow, TitleBarDragsMinimiseFoldsCloseHidesAndTells)
 }
 
 }  // namespace
+
+TEST(ThumbnailGrid, APressChoosesAPlaceAndTellsTheContainer)
+{
+    HostScope scope;
+    Recorder panel({0, 0, 300, 200});
+    auto* grid = new ThumbnailGrid({10, 10, 110, 200}, 30);  // three places a row
+    grid->SetId(5);
+    for (const char* hint : {"none", "rough", "smooth", "laid"})
+        grid->Add(NewRGBPic(20, 20), hint);
+    panel.AddChild(grid);
+    EXPECT_EQ(grid->NeededHeight(), 63);
+    const Rect fourth = grid->CellRect(3);
+    EXPECT_EQ(fourth.left, 10);
+    EXPECT_EQ(fourth.top, 43);
+    EXPECT_STREQ(grid->HintAt({fourth.left + 5, fourth.top + 5}), "laid");
+    Click(panel, fourth.left + 5, fourth.top + 5);
+    EXPECT_EQ(grid->Selected(), 3);
+    ASSERT_FALSE(panel.events.empty());
+    EXPECT_EQ(panel.events.back().id, 5);
+    EXPECT_EQ(panel.events.back().value, 3);
+    // a press between places chooses nothing
+    const size_t heard = panel.events.size();
+    Click(panel, 10 + 31, 12);
+    EXPECT_EQ(grid->Selected(), 3);
+    EXPECT_EQ(panel.events.size(), heard);
+}
