@@ -84,6 +84,31 @@ bool DrawBoxButton(const std::string& dir, IconArt art, const std::string& file,
     return ok;
 }
 
+namespace {
+
+// The page tabs of the option box: slate at rest, the skins' blue when chosen, rounded at the top
+// and open at the bottom where they meet the page.
+bool Tabs(const std::string& dir)
+{
+    bool ok = true;
+    for (int chosen = 0; chosen < 2; ++chosen) {
+        const int w = 58, h = 20;
+        Canvas c(w, h, kPanel);
+        ShapePainter p(c, 0, 0, 1);
+        Shape tab = Box(0.5f, 0.5f, w - 0.5f, h + 6.f, 5.f);
+        const RGB top = chosen ? Mix(kBlue, kWhite, 0.15f) : Hex(0x5A6A80), bottom = chosen ? kBlue : Hex(0x3A4B63);
+        p.Fill(tab, Mix(bottom, kInk, 0.4f));
+        p.Fill(Grow(tab, -1), Linear({0, 0}, top, {0, float(h)}, bottom));
+        p.Fill(Intersect(Grow(tab, -1), Box(0, 0, float(w), 2.5f)), kWhite, 0.18f);
+        Bitmap* b = c.ToBitmap();
+        ok = Save(b, dir, std::string("res/tools/") + (chosen ? "tabd.img" : "tab.img")) && ok;
+        DeletePic(b);
+    }
+    return ok;
+}
+
+}  // namespace
+
 bool DrawBoxSkins(const std::string& dir)
 {
     bool ok = true;
@@ -107,6 +132,7 @@ bool DrawBoxSkins(const std::string& dir)
     // the colour box
     ok = Button(dir, "swap", "swap", 20, 2, false) && ok;
     ok = Button(dir, "defcolours", "defcol", 20, 2, false) && ok;
+    ok = Tabs(dir) && ok;
     return ok;
 }
 
