@@ -111,6 +111,17 @@ void PresentRect(Document* doc, const Rect& rect)
     Refresh(ScreenAreaOf(w->Mapping(), rect, w->View().zoom));
 }
 
+// A whole-picture operation changed the canvas size: the window takes the size its canvas wants now.
+void CanvasResized(Document* doc)
+{
+    DocWindow* w = WindowOf(doc);
+    if (!w)
+        return;
+    const platform::Rect before = Frame(w);
+    w->FitFrame(workArea);
+    Refresh(platform::Union(before, Frame(w)));
+}
+
 void SetButtons(int undo, int redo)
 {
     undoEnabled = undo != 0;
@@ -157,6 +168,7 @@ void InstallDocumentDesk(const platform::Rect& area, const DeskScreen& s)
     g_documentHooks.documentClosing = ForgetWindow;
     g_documentHooks.currentDocumentChanged = CurrentChanged;
     g_documentHooks.presentRect = PresentRect;
+    g_documentHooks.canvasResized = CanvasResized;
     g_saveHooks.saveDialog = WatchedSaveDialog;
     g_saveHooks.titleChanged = TitleChanged;
     g_undoUiHooks.setButtons = SetButtons;

@@ -5,6 +5,8 @@
 #include "app/shell_seams.h"
 #include "app/command_chain.h"
 #include "app/document_desk.h"
+#include "app/picture_desk.h"
+#include "app/transform_input.h"
 #include "app/resource.h"
 #include "app/selection_desk.h"
 #include "app/shortcuts.h"
@@ -74,10 +76,19 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         taken = desk->RButtonUp(wnd, wp, lp);
         break;
     }
+    // While a layer transform is edited the current canvas belongs to it.
+    int transformCursor = kTransformCursorNone;
+    if (!taken)
+        taken = TransformMouse(msg, wp, lp, &transformCursor);
     if (!taken)
         taken = FloatingPasteMouse(msg, wnd, wp, lp);
     if (!taken)
         taken = DocumentWindowsMouse(msg, wnd, wp, lp);
+    if (transformCursor != kTransformCursorNone) {
+        static const LPCSTR shapes[] = {IDC_SIZEALL, IDC_SIZEWE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZENWSE, IDC_CROSS};
+        SetCursor(LoadCursor(nullptr, shapes[transformCursor]));
+        return;
+    }
     if (ColourPicker())
         SetCursor(LoadCursor(nullptr, IDC_CROSS));
     else if (HandScroll())
@@ -94,6 +105,9 @@ bool DocumentShortcut(WPARAM key)
     if (!(GetKeyState(VK_CONTROL) & 0x8000))
         return false;
     const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
+    // The whole-picture operations use Ctrl with Shift, so they come before the plain letters.
+    if (const int picture = shift ? PictureShortcut(static_cast<int>(key), true) : 0)
+        return DispatchCommand(picture, 0) != 0;
     int command = 0;
     switch (key) {
     case 'Z': command = shift ? kCmdRedo : kCmdUndo; break;
@@ -113,7 +127,12 @@ bool DocumentShortcut(WPARAM key)
     case 'V': command = kCmdPaste; break;
     case 'A': command = kCmdSelectAll; break;
     case 'D': command = kCmdSelectNone; break;
-    default: return false;
+    default:
+        // insert picture, export, transform layer
+        command = shift ? 0 : PictureShortcut(static_cast<int>(key), false);
+        if (!command)
+            return false;
+        break;
     }
     return DispatchCommand(command, 0) != 0;
 }
@@ -212,6 +231,8 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
             // the temporary hand ends with the key
             SetHandScroll(false);
             SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        } else if (const int transformKey = TransformKey(static_cast<int>(wp))) {
+            DispatchCommand(transformKey, 0);   // Enter applies, Escape cancels
         } else if (!DocumentShortcut(wp) && !SelectionKey(static_cast<int>(wp)) && !ToolBoxKey(wp) && Desk()) {
             Desk()->Key(static_cast<int>(wp));
         }

@@ -6,6 +6,7 @@
 // so every copy holds the named mutex "refresh_screen_event", waiting at most 3000 ms; a copy that
 // cannot have it is skipped rather than freezing the interface.
 #include "app/app.h"
+#include "app/transform_input.h"
 #include "app/desktop.h"
 #include "app/document_desk.h"
 #include "app/workspace.h"
@@ -65,6 +66,7 @@ void RedrawScreen(const platform::Rect* area)
         return;
     DrawDesktop(desktop, screen, r);
     DrawDocumentWindows(screen, r);
+    DrawTransformOutline(screen, r);
     DrawToolBoxes(screen, r);
     widgets::DrawLayers(screen, r);
 }

@@ -12,6 +12,8 @@
 #include "app/desktop_wallpaper.h"
 #include "app/document_desk.h"
 #include "app/document_window.h"
+#include "app/picture_desk.h"
+#include "app/picture_dialogs_win32.h"
 #include "app/resource.h"
 #include "app/selection_desk.h"
 #include "app/settings.h"
@@ -21,6 +23,7 @@
 #include "app/sound.h"
 #include "app/tips.h"
 #include "app/tool_boxes.h"
+#include "codecs/graph_file_io.h"
 #include "document/document_core.h"
 #include "document/document_save.h"
 #include "document/undo.h"
@@ -173,7 +176,7 @@ int ShellCommand(int command, intptr_t parameter)
         return 1;
     }
     return RecentFileCommand(command, recentFiles) || DocumentCommand(command, parameter) ||
-           SelectionCommand(command, parameter);
+           SelectionCommand(command, parameter) || PictureCommand(command, parameter);
 }
 
 // The tool boxes' and panels' commands.
@@ -227,7 +230,9 @@ void InstallDocumentHooks(int sw, int sh)
     SetNewDocumentDefaults(newDocumentDefaults.width, newDocumentDefaults.height, newDocumentDefaults.colorMode,
                            newDocumentDefaults.title);
     SetPictureFolder(options.workingDir);
-    SetCommandHandler(CommandSlot::FileSave, FileSaveCommand);
+    InstallPictureDesk(PictureScreen{SaveAsDialog, OpenPictureForLayer, sw, sh});
+    SetCommandHandler(CommandSlot::FileSave,
+                      [](int command, intptr_t parameter) { return PictureFileCommand(command, parameter, FileSaveCommand); });
     SetCommandHandler(CommandSlot::FileOpen, OpenCommand);
     SetCommandHandler(CommandSlot::Layers, LayerCommand);
 }
@@ -281,8 +286,9 @@ bool CreateWorkspace(HWND wnd)
     // 1. The layer-effect defaults belong to the document model, which sets them when it starts.
     // 2. text-tool font
     LoadTextFont(&textFont);
-    // 3. scanner and camera input (the codecs need no opening)
+    // 3. scanner and camera input, and the picture codecs
     g_shellSeams.openScanner(wnd);
+    InitGraphFileIO(wnd);
     // 4. a busy start: the mouse is ours and shows the wait cursor
     SetCapture(wnd);
     HCURSOR oldCursor = SetCursor(LoadCursor(nullptr, IDC_WAIT));
@@ -380,6 +386,7 @@ bool Shutdown(HWND wnd)
     desk.reset();
     SaveTextFont(textFont);
     DeletePalettes();
+    ReleaseGraphFileIO();
     g_shellSeams.closeScanner();
     SaveRecentFiles(RunFile("MRUSYS.DAT").c_str(), recentFiles);
     SaveBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
@@ -393,6 +400,7 @@ bool Shutdown(HWND wnd)
 void ReleaseWorkspace()
 {
     ReleaseSelectionDesk();
+    ReleasePictureDesk();
     ReleaseDocumentDesk();
     ResetDocumentHooks();
     ResetSaveHooks();

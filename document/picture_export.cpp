@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "codecs/codec_platform.h"
@@ -112,7 +113,10 @@ int SaveAsWithTypes(Document* doc)
     if (!doc)
         return 0;
     char folder[kPathSize] = {}, name[kPathSize] = {};
+    // The dialog offers the picture's name without its extension, so the chosen type adds its own.
     std::snprintf(name, sizeof name, "%s", doc->fileName);
+    if (char* dot = std::strrchr(name, '.'); dot && dot != name)
+        *dot = '\0';
     int type = kExportVkd;
     if (!g_exportHooks.saveAsDialog(GetPictureFolder(), folder, name, &type))
         return -1;

@@ -1,0 +1,171 @@
+#include "app/picture_dialogs.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/number_field.h"
+#include "document/picture_commands.h"
+#include "widgets/events.h"
+#include "widgets/image_button.h"
+#include "widgets/messages.h"
+#include "widgets/text_label.h"
+#include "widgets/toggle_button.h"
+#include "widgets/tool_window.h"
+
+namespace app {
+namespace {
+
+constexpr Colour kInk = 0x1F2A3A;
+enum { kWidth = 1, kHeight, kAnchor, kConstrain };
+
+std::string SizeText(const Document* doc)
+{
+    return "Current size: " + std::to_string(doc->width) + " x " + std::to_string(doc->height) + " pixels";
+}
+
+// The frame both dialogs share: the current size, the two number fields with their labels, and the
+// OK and Cancel buttons.
+class SizeDialog : public widgets::ToolWindow {
+public:
+    SizeDialog(const widgets::Rect& r, const char* title, Document* doc, void (*done)())
+        : Widget(r), ToolWindow(r, title), doc_(doc), done_(done)
+    {
+        AddChild(new widgets::TextLabel({16, 34, r.Width() - 16, 52}, SizeText(doc).c_str(), kInk, 15));
+        struct Row {
+            int id;
+            const char* label;
+            int32_t value;
+            int32_t y;
+        } rows[] = {{kWidth, "Width:", doc->width, 64}, {kHeight, "Height:", doc->height, 94}};
+        for (const Row& row : rows) {
+            AddChild(new widgets::TextLabel({16, row.y + 3, 80, row.y + 21}, row.label, kInk, 15));
+            auto* field = new NumberField({84, row.y, 164, row.y + 24}, row.value, kMaxCanvasSide);
+            field->SetId(row.id);
+            AddChild(field);
+            AddChild(new widgets::TextLabel({172, row.y + 3, 240, row.y + 21}, "pixels", kInk, 15));
+            (row.id == kWidth ? width_ : height_) = field;
+        }
+        const int32_t w = r.Width(), h = r.Height();
+        AddChild(new widgets::ImageButton({w - 200, h - 40, w - 112, h - 12}, "msgyes.img", "msgyesd.img", nullptr,
+                                          "OK", widgets::kCmdConfirm));
+        AddChild(new widgets::ImageButton({w - 100, h - 40, w - 12, h - 12}, "msgc.img", "msgcd.img", nullptr,
+                                          "Cancel", widgets::kCmdCancel));
+    }
+
+    // The width is ready to be typed over.
+    void Opened() override
+    {
+        ToolWindow::Opened();
+        width_->Focus();
+        width_->Edit().SelectAll();
+    }
+
+    int Command(int code, int param) override
+    {
+        if (code == widgets::kCmdConfirm) {
+            // An emptied field keeps the size it had.
+            const int32_t w = width_->Value() > 0 ? width_->Value() : doc_->width;
+            const int32_t h = height_->Value() > 0 ? height_->Value() : doc_->height;
+            if (FindOpenDocument(doc_))
+                Apply(w, h);
+            Finish();
+            return 1;
+        }
+        if (code == widgets::kCmdCancel) {
+            Finish();
+            return 1;
+        }
+        return ToolWindow::Command(code, param);
+    }
+    void Closed() override { Finish(); }
+
+protected:
+    virtual void Apply(int32_t width, int32_t height) = 0;
+    void Finish()
+    {
+        if (void (*done)() = done_) {
+            done_ = nullptr;
+            done();
+        }
+    }
+    Document* doc_;
+    NumberField* width_ = nullptr;
+    NumberField* height_ = nullptr;
+
+private:
+    void (*done_)();
+};
+
+class CanvasSizeDialog : public SizeDialog {
+public:
+    CanvasSizeDialog(const widgets::Rect& r, Document* doc, void (*done)()) : Widget(r), SizeDialog(r, "Canvas Size", doc, done)
+    {
+        AddChild(new widgets::TextLabel({16, 127, 80, 145}, "Anchor:", kInk, 15));
+        anchor_ = new AnchorGrid({84, 124, 84 + 72, 124 + 72}, 4);
+        anchor_->SetId(kAnchor);
+        AddChild(anchor_);
+    }
+
+protected:
+    void Apply(int32_t width, int32_t height) override
+    {
+        CanvasSizeCommand(doc_, width, height, kAnchorLeft + anchor_->Cell() % 3, kAnchorTop + anchor_->Cell() / 3);
+    }
+
+private:
+    AnchorGrid* anchor_ = nullptr;
+};
+
+class ImageSizeDialog : public SizeDialog {
+public:
+    ImageSizeDialog(const widgets::Rect& r, Document* doc, void (*done)()) : Widget(r), SizeDialog(r, "Image Size", doc, done)
+    {
+        auto* box = new widgets::CheckBox({16, 128, 250, 148}, "Constrain_Proption", true);
+        box->SetId(kConstrain);
+        AddChild(box);
+    }
+
+    int Notify(int id, int event, int value) override
+    {
+        if (event != widgets::kEventChanged)
+            return SizeDialog::Notify(id, event, value);
+        if (id == kConstrain) {
+            constrain_ = value != 0;
+        } else if (constrain_ && (id == kWidth || id == kHeight)) {
+            // The other side follows at the picture's proportions.
+            const int32_t typed = (id == kWidth ? width_ : height_)->Value();
+            if (typed <= 0)
+                return 1;
+            const double ratio = double(doc_->height) / double(doc_->width);
+            const double other = id == kWidth ? typed * ratio : typed / ratio;
+            (id == kWidth ? height_ : width_)->SetValue(std::max<int32_t>(1, int32_t(std::lround(other))));
+        }
+        return 1;
+    }
+
+protected:
+    void Apply(int32_t width, int32_t height) override { ImageSizeCommand(doc_, width, height); }
+
+private:
+    bool constrain_ = true;
+};
+
+widgets::Rect Centred(int32_t w, int32_t h, int screenWidth, int screenHeight)
+{
+    const int32_t x = (screenWidth - w) / 2, y = (screenHeight - h) / 2;
+    return {x, y, x + w, y + h};
+}
+
+}  // namespace
+
+widgets::Container* NewCanvasSizeDialog(Document* doc, int screenWidth, int screenHeight, void (*done)())
+{
+    return doc ? new CanvasSizeDialog(Centred(320, 254, screenWidth, screenHeight), doc, done) : nullptr;
+}
+
+widgets::Container* NewImageSizeDialog(Document* doc, int screenWidth, int screenHeight, void (*done)())
+{
+    return doc ? new ImageSizeDialog(Centred(320, 204, screenWidth, screenHeight), doc, done) : nullptr;
+}
+
+}  // namespace app

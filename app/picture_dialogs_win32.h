@@ -1,0 +1,15 @@
+// The system's file dialogs for pictures (Windows only).
+#pragma once
+
+namespace app {
+
+// "Open File" with "All Type" and each picture type, and a preview of the chosen picture: fills buffer
+// as GetOpenFileName does (with several: a folder and names) and returns 1, or 0 when cancelled.
+int PictureOpenDialog(const char* startFolder, char* buffer, int size, bool several);
+// The same for one picture to insert as a layer.
+int OpenPictureForLayer(const char* startFolder, char* path, int size);
+// "Save File" with the picture types in their order: the chosen folder, name and type, and 1; 0 when
+// cancelled.
+int SaveAsDialog(const char* startFolder, char* folder, char* name, int* type);
+
+}  // namespace app
