@@ -16,22 +16,22 @@
 #define IDP_PROGRAM_PALETTE 1
 #define IDP_GREY_PALETTE 2
 
-// Picture files, whole-picture operations, scanner and camera, and the layer transform.
-#define IDM_EXPORT 32865
-#define IDM_INSERT_PICTURE 32866
-#define IDM_CANVAS_SIZE 32867
-#define IDM_IMAGE_SIZE 32868
-#define IDM_FLIP_VERTICAL 32869
-#define IDM_FLIP_HORIZONTAL 32870
-#define IDM_ROTATE_90 32871
-#define IDM_ROTATE_180 32872
-#define IDM_SELECT_SCANNER 32873
-#define IDM_SELECT_CAMERA 32874
-#define IDM_SCAN 32875
-#define IDM_CAMERA 32876
-#define IDM_TRANSFORM_LAYER 32877
-#define IDM_APPLY_TRANSFORM 32878
-#define IDM_CANCEL_TRANSFORM 32879
+// Picture files, whole-picture operations, scanner and camera, and the layer transform (33100 on).
+#define IDM_EXPORT 33100
+#define IDM_INSERT_PICTURE 33101
+#define IDM_CANVAS_SIZE 33102
+#define IDM_IMAGE_SIZE 33103
+#define IDM_FLIP_VERTICAL 33104
+#define IDM_FLIP_HORIZONTAL 33105
+#define IDM_ROTATE_90 33106
+#define IDM_ROTATE_180 33107
+#define IDM_SELECT_SCANNER 33108
+#define IDM_SELECT_CAMERA 33109
+#define IDM_SCAN 33110
+#define IDM_CAMERA 33111
+#define IDM_TRANSFORM_LAYER 33112
+#define IDM_APPLY_TRANSFORM 33113
+#define IDM_CANCEL_TRANSFORM 33114
 
 // The Open dialog's preview (template "OPENFILE").
 #define IDC_PREVIEW_FRAME 2001

@@ -1,0 +1,174 @@
+"""Pictures in the program under Wine: a PNG named on the command line opens as a picture, Save As
+through the system's dialog writes it as another type, the Canvas Size dialog takes typed sizes and
+an anchor, the layer transform moves the picture by a drag and Enter, and a flip by its shortcut;
+Ctrl+Z takes each back."""
+import os
+import subprocess
+import sys
+import time
+
+from harness import Image, Session, parse_args, wait_until
+
+MAIN = "990717WClass"
+WM_COMMAND = 0x0111
+SAVE_AS, CANVAS_SIZE = 57604, 33102
+ORANGE_TOP = (255, 165, 0)
+
+
+def make_picture(path):
+    """320 × 200: orange above, navy below, a white disc in the middle."""
+    subprocess.run(["convert", "-size", "320x200", "gradient:orange-navy", "-fill", "white",
+                    "-draw", "circle 160,100 160,40", path], check=True)
+
+
+def chord(s, modifiers, key):
+    """A shortcut as a person types it: the modifiers held, the key, then the modifiers let go.  (xdotool's
+    "ctrl+t" sends all four events at once, faster than Wine follows the modifiers' state.)"""
+    for m in modifiers:
+        s.xdotool("keydown", m)
+    time.sleep(0.2)
+    s.key(key)
+    time.sleep(0.2)
+    for m in reversed(modifiers):
+        s.xdotool("keyup", m)
+
+
+def close(a, b, tolerance=24):
+    return all(abs(p - q) <= tolerance for p, q in zip(a, b))
+
+
+def main():
+    args = parse_args()
+    with Session(args) as s:
+        with open(os.path.join(s.stage, "TESSEL.INI"), "w", newline="\r\n") as f:
+            f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n")
+        picture = os.path.join(s.stage, "sunset.png")
+        make_picture(picture)
+        for old in ("sunset.tif",):
+            if os.path.exists(os.path.join(s.stage, old)):
+                os.remove(os.path.join(s.stage, old))
+        s.start("pintara6.exe", "sunset.png", cwd=s.stage)
+        s.wait_window(MAIN)
+
+        # the picture in its window, 320 × 200 at 1:1, its top row orange
+        time.sleep(4)
+        img = s.screenshot("opened.png")
+        disc = find_disc(img)
+        assert disc, "the white disc of the opened picture is not on the screen"
+        box = framed_canvas(img, disc)
+        assert (box[2] - box[0], box[3] - box[1]) == (320, 200), f"canvas {box}"
+        assert close(img.pixel(box[0] + 5, box[1] + 1), ORANGE_TOP), img.pixel(box[0] + 5, box[1] + 1)
+
+        # Save As: TIFF chosen in the dialog's type list, the name typed without an extension
+        s.post(MAIN, WM_COMMAND, SAVE_AS)
+        assert wait_until(lambda: s.window_exists("#32770"), 20), "no Save dialog"
+        time.sleep(1)
+        s.key("alt+t")
+        s.key("Down", "Down")          # VESK File -> Bitmap -> TIFF
+        s.key("alt+n")
+        s.type("sunset")
+        s.key("Return")
+        tif = os.path.join(s.stage, "sunset.tif")
+        assert wait_until(lambda: os.path.exists(tif), 20), "no sunset.tif written"
+        time.sleep(1)
+        saved = Image(tif)
+        assert (saved.width, saved.height) == (320, 200)
+        assert close(saved.pixel(160, 100), (255, 255, 255), 0) and close(saved.pixel(5, 1), ORANGE_TOP)
+
+        # Canvas Size: 400 wide (typed over the selected width), 300 high, the picture kept at the
+        # top left.  The dialog (320 × 254) is centred on the screen.
+        s.post(MAIN, WM_COMMAND, CANVAS_SIZE)
+        time.sleep(1.5)
+        s.type("400")
+        sw, sh = map(int, args.size.split("x"))
+        dx, dy = (sw - 320) // 2, (sh - 254) // 2
+        s.screenshot("canvas_size.png")
+        s.click(dx + 124, dy + 106)   # the height field
+        s.key("ctrl+a")
+        s.type("300")
+        s.click(dx + 96, dy + 136)    # the anchor grid's top-left cell
+        s.key("Return")
+        time.sleep(2)
+        img = s.screenshot("canvas_grown.png")
+        disc_after = find_disc(img)
+        assert disc_after, "the picture is gone after the canvas size"
+        frame = framed_canvas(img, disc_after)
+        assert (frame[2] - frame[0], frame[3] - frame[1]) == (400, 300), f"canvas after resize {frame}"
+        assert disc_after[0] - frame[0] == disc[0] - box[0], "the picture did not stay at the left"
+
+        # Ctrl+T, a drag inside the outline 40 right and 30 down, Enter
+        chord(s, ["ctrl"], "t")
+        time.sleep(1)
+        cx, cy = disc_after
+        s.drag([(cx, cy), (cx + 20, cy + 15), (cx + 40, cy + 30)])
+        s.key("Return")
+        time.sleep(2)
+        img = s.screenshot("transformed.png")
+        moved = find_disc(img)
+        assert moved and (moved[0] - cx, moved[1] - cy) == (40, 30), f"disc at {moved}, was {(cx, cy)}"
+
+        # a vertical flip by its shortcut puts navy at the top of the picture
+        chord(s, ["ctrl", "shift"], "v")
+        time.sleep(2)
+        img = s.screenshot("flipped.png")
+        # the picture now stands 300 - 200 - 30 = 70 below the canvas top
+        top = img.pixel(frame[0] + 100, frame[1] + 75)
+        assert top[2] > 80 and top[0] < 60, f"not flipped: {top}"
+
+        # undo three times: the flip, the transform, the canvas size
+        for _ in range(3):
+            chord(s, ["ctrl"], "z")
+            time.sleep(1.5)
+        img = s.screenshot("undone.png")
+        back = find_disc(img)
+        assert back, "no picture after undo"
+        frame = framed_canvas(img, back)
+        assert (frame[2] - frame[0], frame[3] - frame[1]) == (320, 200), f"undo left {frame}"
+    return 0
+
+
+def find_disc(img):
+    """Centre of the largest run of white across the screen's middle band, or None."""
+    best = None
+    for y in range(100, img.height - 100, 4):
+        x = 0
+        while x < img.width:
+            if img.pixel(x, y) == (255, 255, 255):
+                start = x
+                while x < img.width and img.pixel(x, y) == (255, 255, 255):
+                    x += 1
+                if 100 <= x - start <= 130 and (best is None or x - start > best[2]):
+                    best = ((start + x) // 2, y, x - start)
+            x += 1
+    if not best:
+        return None
+    cx, y0, _ = best
+    top = y0
+    while img.pixel(cx, top - 1) == (255, 255, 255):
+        top -= 1
+    bottom = y0
+    while img.pixel(cx, bottom + 1) == (255, 255, 255):
+        bottom += 1
+    return cx, (top + bottom + 1) // 2
+
+
+def framed_canvas(img, inside):
+    """The canvas that holds a point: walks out to the black frame around it."""
+    x, y = inside
+    left = x
+    while left > 0 and img.pixel(left - 1, y) != (0, 0, 0):
+        left -= 1
+    right = x
+    while right < img.width - 1 and img.pixel(right, y) != (0, 0, 0):
+        right += 1
+    top = y
+    while top > 0 and img.pixel(left + 2, top - 1) != (0, 0, 0):
+        top -= 1
+    bottom = y
+    while bottom < img.height - 1 and img.pixel(left + 2, bottom) != (0, 0, 0):
+        bottom += 1
+    return left, top, right, bottom
+
+
+if __name__ == "__main__":
+    sys.exit(main())
