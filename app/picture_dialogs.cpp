@@ -3,11 +3,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/number_field.h"
+#include "app/anchor_grid.h"
 #include "document/picture_commands.h"
 #include "widgets/events.h"
 #include "widgets/image_button.h"
 #include "widgets/messages.h"
+#include "widgets/number_entry.h"
 #include "widgets/text_label.h"
 #include "widgets/toggle_button.h"
 #include "widgets/tool_window.h"
@@ -39,7 +40,7 @@ public:
         } rows[] = {{kWidth, "Width:", doc->width, 64}, {kHeight, "Height:", doc->height, 94}};
         for (const Row& row : rows) {
             AddChild(new widgets::TextLabel({16, row.y + 3, 80, row.y + 21}, row.label, kInk, 15));
-            auto* field = new NumberField({84, row.y, 164, row.y + 24}, row.value, kMaxCanvasSide);
+            auto* field = new widgets::NumberEntry({84, row.y, 164, row.y + 24}, 1, kMaxCanvasSide, row.value);
             field->SetId(row.id);
             AddChild(field);
             AddChild(new widgets::TextLabel({172, row.y + 3, 240, row.y + 21}, "pixels", kInk, 15));
@@ -63,9 +64,9 @@ public:
     int Command(int code, int param) override
     {
         if (code == widgets::kCmdConfirm) {
-            // An emptied field keeps the size it had.
-            const int32_t w = width_->Value() > 0 ? width_->Value() : doc_->width;
-            const int32_t h = height_->Value() > 0 ? height_->Value() : doc_->height;
+            // A field's number is taken when it is left or Enter is pressed; text that is not a size
+            // leaves the size it had.
+            const int32_t w = width_->Value(), h = height_->Value();
             if (FindOpenDocument(doc_))
                 Apply(w, h);
             Finish();
@@ -89,8 +90,8 @@ protected:
         }
     }
     Document* doc_;
-    NumberField* width_ = nullptr;
-    NumberField* height_ = nullptr;
+    widgets::NumberEntry* width_ = nullptr;
+    widgets::NumberEntry* height_ = nullptr;
 
 private:
     void (*done_)();
@@ -132,9 +133,9 @@ public:
         if (id == kConstrain) {
             constrain_ = value != 0;
         } else if (constrain_ && (id == kWidth || id == kHeight)) {
-            // The other side follows at the picture's proportions.
-            const int32_t typed = (id == kWidth ? width_ : height_)->Value();
-            if (typed <= 0)
+            // The other side follows at the picture's proportions while the number is typed.
+            int typed = 0;
+            if (!widgets::NumberEntry::Parse((id == kWidth ? width_ : height_)->Text(), 1, kMaxCanvasSide, &typed))
                 return 1;
             const double ratio = double(doc_->height) / double(doc_->width);
             const double other = id == kWidth ? typed * ratio : typed / ratio;

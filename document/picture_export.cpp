@@ -113,35 +113,37 @@ int SaveAsWithTypes(Document* doc)
     if (!doc)
         return 0;
     char folder[kPathSize] = {}, name[kPathSize] = {};
-    // The dialog offers the picture's name without its extension, so the chosen type adds its own.
-    std::snprintf(name, sizeof name, "%s", doc->fileName);
-    if (char* dot = std::strrchr(name, '.'); dot && dot != name)
-        *dot = '\0';
     int type = kExportVkd;
-    if (!g_exportHooks.saveAsDialog(GetPictureFolder(), folder, name, &type))
-        return -1;
-    folder[kPathSize - 1] = name[kPathSize - 1] = '\0';
-    if (!Info(type) || !*name)
-        return 0;
-    std::string dir = folder;
-    while (dir.size() > 1 && IsSeparator(dir.back()))
-        dir.pop_back();
-    SetPictureFolder(dir.c_str());
-    const std::string file = WithExportExtension(name, type);
-    const std::string path =
-        dir.empty() ? file : dir + static_cast<char>(std::filesystem::path::preferred_separator) + file;
-    if (path.size() >= kPathSize)
-        return 0;
-    // The dialog asked about the name it was given; a name the extension changed is asked about here.
-    std::error_code ec;
-    if (file != name && std::filesystem::exists(path, ec)) {
-        char question[kPathSize + 64];
-        std::snprintf(question, sizeof question, "%s already exists.\nDo you want to replace it?", file.c_str());
-        if (g_documentHooks.messageBox(question, kSavePromptCaption) != kAnswerYes)
+    std::string dir, path;
+    for (;;) {
+        // The dialog offers the picture's name without its extension, so the chosen type adds its own.
+        std::snprintf(name, sizeof name, "%s", doc->fileName);
+        if (char* dot = std::strrchr(name, '.'); dot && dot != name)
+            *dot = '\0';
+        if (!g_exportHooks.saveAsDialog(GetPictureFolder(), folder, name, &type))
             return -1;
+        folder[kPathSize - 1] = name[kPathSize - 1] = '\0';
+        if (!Info(type) || !*name)
+            return 0;
+        dir = folder;
+        while (dir.size() > 1 && IsSeparator(dir.back()))
+            dir.pop_back();
+        SetPictureFolder(dir.c_str());
+        const char separator = static_cast<char>(std::filesystem::path::preferred_separator);
+        const std::string file = WithExportExtension(name, type);
+        path = dir.empty() ? file : dir + separator + file;
+        if (path.size() >= kPathSize)
+            return 0;
+        // The dialog asked about the name it confirmed; a name the extension changed is asked about
+        // here, and "no" goes back to the dialog.
+        const std::string confirmed = dir.empty() ? std::string(name) : dir + separator + name;
+        if (MayReplaceFile(confirmed.c_str(), path.c_str()))
+            break;
     }
-    if (type == kExportVkd)
-        return SaveDocumentTo(doc, dir.c_str(), file.c_str());
+    if (type == kExportVkd) {
+        const size_t cut = path.size() - WithExportExtension(name, type).size();
+        return SaveDocumentTo(doc, dir.c_str(), path.c_str() + cut);
+    }
     WaitScope wait;
     return ExportPicture(doc->composite, type, path.c_str());
 }

@@ -47,6 +47,6 @@ int ExportPicture(const Bitmap* composite, int type, const char* path);
 // "save as": the dialog starting in the picture folder, then the layered file (type 1, which takes the
 // new name, and clears modified) or an export of the composite (the document keeps its name and stays
 // modified).  When the extension added makes a path other than the one the dialog confirmed and that
-// file exists, asks before replacing it.  The chosen folder becomes the picture folder.  1 written,
-// 0 the write failed, -1 cancelled (the dialog or the replace question).
+// file exists, asks before replacing it (MayReplaceFile); "no" opens the dialog again.  The chosen
+// folder becomes the picture folder.  1 written, 0 the write failed, -1 cancelled.
 int SaveAsWithTypes(Document* doc);

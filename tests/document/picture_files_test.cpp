@@ -21,6 +21,7 @@ namespace {
 std::vector<std::string> g_questions;
 int g_answer = kAnswerYes;
 int g_dialogType = kExportVkd;
+int g_dialogCalls = 0, g_dialogLimit = 100;   // the dialog is cancelled after this many openings
 std::string g_dialogFolder, g_dialogName;
 
 class PictureFilesTest : public DocTest {
@@ -37,6 +38,8 @@ protected:
             return g_answer;
         };
         g_exportHooks.saveAsDialog = [](const char*, char* folder, char* name, int* type) {
+            if (++g_dialogCalls > g_dialogLimit)
+                return 0;
             std::strcpy(folder, g_dialogFolder.c_str());
             std::strcpy(name, g_dialogName.c_str());
             *type = g_dialogType;
@@ -44,6 +47,8 @@ protected:
         };
         g_questions.clear();
         g_answer = kAnswerYes;
+        g_dialogCalls = 0;
+        g_dialogLimit = 100;
         g_dialogFolder = dir.Path().string();
     }
     void TearDown() override
@@ -185,11 +190,14 @@ TEST_F(PictureFilesTest, AnExtensionThatMakesAnotherExistingNameAsksFirst)
     g_dialogType = kExportPng;
     g_dialogName = "keep";
     g_answer = kAnswerNo;
+    g_dialogLimit = 1;   // "no" opens the dialog again, which is then cancelled
     EXPECT_EQ(SaveAsWithTypes(doc), -1);
+    EXPECT_EQ(g_dialogCalls, 2);
     ASSERT_EQ(g_questions.size(), 1u);
     EXPECT_NE(g_questions[0].find("keep.png"), std::string::npos);
     EXPECT_EQ(ReadAll(File("keep.png")), (std::vector<uint8_t>{1, 2, 3}));
     g_answer = kAnswerYes;
+    g_dialogLimit = 100;
     EXPECT_EQ(SaveAsWithTypes(doc), 1);
     EXPECT_GT(ReadAll(File("keep.png")).size(), 3u);
     // The name the dialog confirmed itself is not asked about again.

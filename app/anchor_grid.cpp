@@ -1,6 +1,4 @@
-#include "app/number_field.h"
-
-#include <string>
+#include "app/anchor_grid.h"
 
 #include "raster/block_ops.h"
 #include "widgets/events.h"
@@ -10,7 +8,6 @@ namespace app {
 namespace {
 
 constexpr Colour kEdge = 0x6B7785, kChosen = 0x2F5FA8, kCell = 0xE4E8EE;
-constexpr size_t kDigits = 5;
 
 void DrawCell(Bitmap* screen, const widgets::Rect& r, const widgets::Rect& clip, Colour fill)
 {
@@ -24,34 +21,6 @@ void DrawCell(Bitmap* screen, const widgets::Rect& r, const widgets::Rect& clip,
 }
 
 }  // namespace
-
-NumberField::NumberField(const widgets::Rect& rect, int32_t value, int32_t max)
-    : Widget(rect), TextEntry(rect, std::to_string(value).c_str(), kDigits), max_(max)
-{
-}
-
-int NumberField::TypeChar(int character)
-{
-    // Letters and signs have no place in a size; control characters (Backspace, Ctrl+V, Enter) go on.
-    if (character >= 0x20 && (character < '0' || character > '9'))
-        return 1;
-    return TextEntry::TypeChar(character);
-}
-
-int32_t NumberField::Value() const
-{
-    int64_t v = 0;
-    for (char c : Text())
-        if (c >= '0' && c <= '9')
-            v = v * 10 + (c - '0');
-    return v <= 0 ? 0 : v > max_ ? max_ : int32_t(v);
-}
-
-void NumberField::SetValue(int32_t value)
-{
-    SetText(value > 0 ? std::to_string(value).c_str() : "");
-    Invalidate();
-}
 
 AnchorGrid::AnchorGrid(const widgets::Rect& rect, int cell) : Widget(rect), cell_(cell) {}
 
