@@ -16,12 +16,12 @@ constexpr size_t kMaxPathPoints = 1 << 18;
 // A polygon click this close (picture pixels) to its first corner closes it.
 constexpr int32_t kCloseDistance = 3;
 
-enum class Shape { kRectangle, kEllipse, kLasso, kPolygon, kMagic };
+enum class Shape { kRectangle, kEllipse, kLasso, kMagic };
 
 struct Drag {
     bool held = false;          // a button is down on the canvas for this drag
     bool moving = false;        // dragging the selection's outline
-    bool polygonOpen = false;   // a polygon waits for more corners between clicks
+    bool polygonOpen = false;   // the lasso was clicked: a polygon waits for more corners
     Shape shape = Shape::kRectangle;
     int mode = kCombineReplace;
     int32_t startX = 0, startY = 0, endX = 0, endY = 0;
@@ -35,7 +35,6 @@ Shape ShapeOf(int32_t tool, int32_t legacyMode)
     switch (tool) {
     case kSelectEllipseTool: return Shape::kEllipse;
     case kSelectLassoTool: return Shape::kLasso;
-    case kSelectPolygonTool: return Shape::kPolygon;
     case kSelectMagicTool: return Shape::kMagic;
     case 24: return Shape::kEllipse;
     case 25: return legacyMode == 1 ? Shape::kEllipse : legacyMode == 3 ? Shape::kLasso : Shape::kRectangle;
@@ -127,8 +126,8 @@ const SelectionDragOutline& SelectionDragState() { return outline; }
 bool IsSelectionToolId(int32_t tool)
 {
     switch (tool) {
-    case kSelectPolygonTool: case kSelectEllipseTool: case kSelectRectangleTool: case kSelectLassoTool:
-    case kSelectMagicTool: case 13: case 23: case 24: case 25:
+    case kSelectRectangleTool: case kSelectEllipseTool: case kSelectMagicTool: case kSelectLassoTool:
+    case 13: case 23: case 24: case 25:
         return true;
     default:
         return false;
@@ -138,7 +137,7 @@ bool IsSelectionToolId(int32_t tool)
 const char* SelectionCursorAt(const Document* doc, int32_t tool, int32_t x, int32_t y)
 {
     const Shape shape = ShapeOf(tool, 0);
-    if (shape == Shape::kMagic || shape == Shape::kPolygon || !HasSelection(doc) || !PointSelected(doc, x, y))
+    if (shape == Shape::kMagic || drag.polygonOpen || !HasSelection(doc) || !PointSelected(doc, x, y))
         return nullptr;
     return "selmove";
 }
@@ -148,29 +147,19 @@ int SelectionPress(Document* doc, int32_t tool, uint32_t keys, int32_t x, int32_
     if (!doc || !IsSelectionToolId(tool))
         return 0;
     const Shape shape = ShapeOf(tool, mode);
-    // An open polygon belongs to its document and its tool; anything else drops it.
-    if (drag.polygonOpen && (outline.doc != doc || shape != Shape::kPolygon))
+    // An open polygon belongs to its document and the lasso; anything else drops it.
+    if (drag.polygonOpen && (outline.doc != doc || shape != Shape::kLasso))
         Clear();
     if (shape == Shape::kMagic) {
         MagicSelect(doc, x, y, ModeOf(keys));
         return 1;
     }
-    if (shape == Shape::kPolygon) {
+    if (drag.polygonOpen) {
+        // the edge being placed follows the pointer as a last corner until the release fixes it
         const Rect before = outline.Bounds();
-        if (!drag.polygonOpen) {
-            drag = Drag{};
-            drag.shape = shape;
-            drag.mode = ModeOf(keys);
-            drag.polygonOpen = true;
-            outline = SelectionDragOutline{};
-            outline.kind = SelectionDragOutline::kPath;
-            outline.doc = doc;
-            AddCorner(x, y);
-        }
         drag.held = true;
         drag.endX = x;
         drag.endY = y;
-        // the edge being placed follows the pointer as a last corner until the release fixes it
         outline.path.push_back(MaskPoint{x, y});
         Show(doc, before);
         return 1;
@@ -209,17 +198,16 @@ int SelectionMove(Document* doc, int32_t tool, uint32_t, int32_t x, int32_t y)
     if (drag.moving) {
         outline.dx = x - drag.startX;
         outline.dy = y - drag.startY;
-        Show(doc, before);
-    } else if (drag.shape == Shape::kLasso) {
-        AddCorner(x, y);
-        Show(doc, before);
-    } else if (drag.shape == Shape::kPolygon) {
+    } else if (drag.polygonOpen) {
         if (!outline.path.empty())
             outline.path.back() = MaskPoint{x, y};
-        Show(doc, before);
+    } else if (drag.shape == Shape::kLasso) {
+        AddCorner(x, y);
     } else {
         UpdateBox(doc);
+        return 1;
     }
+    Show(doc, before);
     return 1;
 }
 
@@ -235,7 +223,7 @@ int SelectionRelease(Document* doc, int32_t tool, uint32_t keys, int32_t x, int3
         MoveSelection(doc, dx, dy);
         return 1;
     }
-    if (drag.shape == Shape::kPolygon) {
+    if (drag.polygonOpen) {
         // the moving corner becomes a fixed one, unless it lands on the last one (a second click there
         // closes the polygon) or on the first (which closes it too)
         outline.path.pop_back();
@@ -252,15 +240,14 @@ int SelectionRelease(Document* doc, int32_t tool, uint32_t keys, int32_t x, int3
     }
     if (drag.shape == Shape::kLasso) {
         AddCorner(x, y);
+        if (outline.path.size() == 1) {
+            // a click, not a drag: the first corner of a polygon clicked corner by corner
+            drag.polygonOpen = true;
+            return 1;
+        }
         std::vector<MaskPoint> path = std::move(outline.path);
         const int mode = drag.mode;
         Clear();
-        if (path.size() < 3) {
-            // a click with the lasso: like any selection click it drops the selection
-            if (mode == kCombineReplace)
-                SelectNone(doc);
-            return 1;
-        }
         FinishSelectionDrag(doc, kShapePolygon, 0, 0, 0, 0, path.data(), path.size(), mode);
         return 1;
     }

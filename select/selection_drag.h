@@ -1,11 +1,12 @@
 // The selection tools on the canvas: what a press, the moves and the release of each one do.
 //
-//   212 rectangle   drag from corner to corner;
+//   208 rectangle   drag from corner to corner;
 //   211 ellipse     drag the bounding rectangle;
-//   244 lasso       drag around the area: every point the pointer passes is a corner;
-//   208 polygon     click corner after corner (or drag each edge); a click on the first corner, or a
-//                   second click on the last, closes it;
-//   246 magic       click a colour: the area of like colour around it.
+//   212 magic       click a colour: the area of like colour around it;
+//   244 lasso       drag around the area: every point the pointer passes is a corner.  Clicked
+//                   instead of dragged, it places straight-edged corners one after another (a
+//                   polygon); a click on the first corner, a second click on the last, or Enter
+//                   closes it, Escape drops it.
 // A new shape replaces the selection, is added to it or is taken out of it: with Ctrl held it is
 // added, with Shift taken out, otherwise the option panel's combine mode decides.  A press inside
 // the selection with the rectangle, ellipse or lasso and no key held drags the selection's outline
@@ -20,11 +21,10 @@
 #include "select/coverage_mask.h"
 
 enum SelectionTool : int32_t {
-    kSelectPolygonTool = 208,
+    kSelectRectangleTool = 208,
     kSelectEllipseTool = 211,
-    kSelectRectangleTool = 212,
+    kSelectMagicTool = 212,
     kSelectLassoTool = 244,
-    kSelectMagicTool = 246,
 };
 
 // Key flags of the mouse message that the selection tools read.
@@ -47,8 +47,8 @@ int CancelSelectionDrag(Document* doc);
 void ForgetSelectionDrag(const Document* doc);
 
 // What a running drag looks like, for the screen: kind none, a box (rectangle or ellipse, with the
-// ellipse flag), a path of corners (lasso or polygon; polygons add the pointer as a last, moving
-// corner) or the selection being dragged by (dx, dy).
+// ellipse flag), a path of corners (the lasso; a polygon being clicked adds the pointer as a last,
+// moving corner while the button is down) or the selection being dragged by (dx, dy).
 struct SelectionDragOutline {
     enum Kind { kNone, kBox, kPath, kMove } kind = kNone;
     Document* doc = nullptr;

@@ -77,29 +77,38 @@ TEST_F(SelectionTools, LassoSelectsThePathItDrew)
     EXPECT_EQ(SelectionCoverage(doc, 5, 5), 255);
 }
 
-TEST_F(SelectionTools, PolygonTakesCornerAfterCornerUntilItIsClosed)
+TEST_F(SelectionTools, ClickedLassoTakesCornerAfterCornerUntilItIsClosed)
 {
     Document* doc = Blank(20, 12);
-    Click(doc, kSelectPolygonTool, 2, 2);
-    Click(doc, kSelectPolygonTool, 10, 2);
-    Click(doc, kSelectPolygonTool, 10, 10);
+    Click(doc, kSelectLassoTool, 2, 2);
+    Click(doc, kSelectLassoTool, 10, 2);
+    Click(doc, kSelectLassoTool, 10, 10);
     EXPECT_FALSE(HasSelection(doc));
     EXPECT_EQ(SelectionDragState().kind, SelectionDragOutline::kPath);
     EXPECT_EQ(SelectionDragState().path.size(), 3u);
-    Click(doc, kSelectPolygonTool, 3, 1);   // near the first corner: closed
+    Click(doc, kSelectLassoTool, 3, 1);   // near the first corner: closed
     ASSERT_TRUE(HasSelection(doc));
     EXPECT_EQ(SelectionBounds(doc), (Rect{2, 2, 10, 10}));
     EXPECT_EQ(SelectionDragState().kind, SelectionDragOutline::kNone);
 
     // A second click on the last corner closes it too; another tool's press drops an open one.
-    Click(doc, kSelectPolygonTool, 12, 1);
-    Click(doc, kSelectPolygonTool, 18, 1);
-    Click(doc, kSelectPolygonTool, 18, 8);
-    Click(doc, kSelectPolygonTool, 18, 8);
+    Click(doc, kSelectLassoTool, 12, 1);
+    Click(doc, kSelectLassoTool, 18, 1);
+    Click(doc, kSelectLassoTool, 18, 8);
+    Click(doc, kSelectLassoTool, 18, 8);
     EXPECT_EQ(SelectionBounds(doc), (Rect{12, 1, 18, 7}));
-    Click(doc, kSelectPolygonTool, 1, 1);
-    Click(doc, kSelectPolygonTool, 5, 1);
+    Click(doc, kSelectLassoTool, 1, 1);
+    Click(doc, kSelectLassoTool, 5, 1);
     Drag(doc, kSelectRectangleTool, kSelectKeyControl, {{0, 10}, {1, 11}});
+    EXPECT_EQ(ClosePolygon(doc), 0);
+    // Enter closes one, Escape drops one.
+    Click(doc, kSelectLassoTool, 1, 8);
+    Click(doc, kSelectLassoTool, 6, 8);
+    Click(doc, kSelectLassoTool, 6, 11);
+    EXPECT_EQ(ClosePolygon(doc), 1);
+    EXPECT_EQ(SelectionCoverage(doc, 5, 9), 255);
+    Click(doc, kSelectLassoTool, 15, 8);
+    EXPECT_EQ(CancelSelectionDrag(doc), 1);
     EXPECT_EQ(ClosePolygon(doc), 0);
 }
 
