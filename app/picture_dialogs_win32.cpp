@@ -158,23 +158,15 @@ int OpenPictureForLayer(const char* startFolder, char* path, int size)
     return PictureOpenDialog(startFolder, path, size, false);
 }
 
-int SaveAsDialog(const char* startFolder, char* folder, char* name, int* type)
+int RunSaveDialog(const char* filter, const char* startFolder, char* folder, char* name, int* type)
 {
-    std::string filter;
-    for (int t = 1; t <= kExportTypeCount; ++t) {
-        filter += ExportTypeName(t);
-        filter += '\0';
-        filter += ExportTypePattern(t);
-        filter += '\0';
-    }
-    filter += '\0';
     char file[MAX_PATH] = {};
     std::strncpy(file, name ? name : "", sizeof file - 1);
     OPENFILENAMEA ofn{};
     ofn.lStructSize = sizeof ofn;
     ofn.hwndOwner = mainWindow;
-    ofn.lpstrFilter = filter.c_str();
-    ofn.nFilterIndex = type && *type >= 1 && *type <= kExportTypeCount ? DWORD(*type) : 1;
+    ofn.lpstrFilter = filter;
+    ofn.nFilterIndex = type && *type >= 1 ? DWORD(*type) : 1;
     ofn.lpstrFile = file;
     ofn.nMaxFile = sizeof file;
     ofn.lpstrInitialDir = startFolder && *startFolder ? startFolder : nullptr;
@@ -185,6 +177,7 @@ int SaveAsDialog(const char* startFolder, char* folder, char* name, int* type)
     ofn.Flags = OFN_LONGNAMES | OFN_PATHMUSTEXIST | OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_EXPLORER;
     if (!GetSaveFileNameA(&ofn))
         return 0;
+    // nFileOffset splits the chosen path into its folder and its name.
     const size_t cut = ofn.nFileOffset;
     if (cut == 0 || cut >= std::strlen(file))
         return 0;
@@ -192,8 +185,24 @@ int SaveAsDialog(const char* startFolder, char* folder, char* name, int* type)
     folder[cut] = '\0';
     std::strncpy(name, file + cut, MAX_PATH - 1);
     name[MAX_PATH - 1] = '\0';
-    *type = int(ofn.nFilterIndex);
+    if (type)
+        *type = int(ofn.nFilterIndex);
     return 1;
+}
+
+int SaveAsDialog(const char* startFolder, char* folder, char* name, int* type)
+{
+    std::string filter;
+    for (int t = 1; t <= kExportTypeCount; ++t) {
+        filter += ExportTypeName(t);
+        filter += '\0';
+        filter += ExportTypePattern(t);
+        filter += '\0';
+    }
+    filter += '\0';
+    if (type && (*type < 1 || *type > kExportTypeCount))
+        *type = 1;
+    return RunSaveDialog(filter.c_str(), startFolder, folder, name, type);
 }
 
 }  // namespace app
