@@ -45,7 +45,6 @@ extern NewDocumentDefaults newDocumentDefaults;
 extern GeneralOptions options;
 extern RecentFiles recentFiles;
 extern BrushPreset brushPresets[kBrushPresetCount];
-extern Colour foregroundColour, backgroundColour;
 
 // The numbered texts of the string table ("" for a number it does not have).
 const char* Text(int id);

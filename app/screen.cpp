@@ -10,6 +10,7 @@
 #include "app/desktop.h"
 #include "app/document_desk.h"
 #include "app/workspace.h"
+#include "paint/tool_state.h"
 #include "raster/block_ops.h"
 #include "widgets/layers.h"
 #include "widgets/skin.h"
@@ -53,7 +54,7 @@ void LoadWallpaper()
 {
     char path[kMaxPath];
     LoadWallpaperPath(path, sizeof path);
-    LoadDesktopPicture(&desktop, path, DefaultWallpaperPath().c_str(), foregroundColour);
+    LoadDesktopPicture(&desktop, path, DefaultWallpaperPath().c_str(), paint::ForegroundColour());
     SetDesktopLayout(&desktop, options.paperMethod, WholeScreen());
 }
 

@@ -12,6 +12,7 @@
 #include "app/desktop_wallpaper.h"
 #include "app/document_desk.h"
 #include "app/document_window.h"
+#include "app/paint_engine.h"
 #include "app/picture_desk.h"
 #include "app/picture_dialogs_win32.h"
 #include "app/resource.h"
@@ -28,6 +29,7 @@
 #include "document/document_save.h"
 #include "document/undo.h"
 #include "document/vkd_file.h"
+#include "paint/tool_state.h"
 #include "platform/picture_clipboard.h"
 #include "platform/text.h"
 #include "platform/win32/win32_host.h"
@@ -44,7 +46,6 @@ namespace app {
 GeneralOptions options;
 RecentFiles recentFiles;
 BrushPreset brushPresets[kBrushPresetCount];
-Colour foregroundColour = 0x000000, backgroundColour = 0xFFFFFF;
 
 namespace {
 
@@ -98,7 +99,13 @@ int OpenCommand(int command, intptr_t parameter)
 // The document core's text questions (the layer's new name) in the program's prompt.
 int PromptText(const char* title, char* text, int capacity) { return widgets::PromptText(title, text, capacity); }
 
-void ColourPicked(Colour colour, bool background) { (background ? backgroundColour : foregroundColour) = colour; }
+void ColourPicked(Colour colour, bool background)
+{
+    if (background)
+        paint::SetBackgroundColour(colour);
+    else
+        paint::SetForegroundColour(colour);
+}
 
 // The "Preferences" dialog on the modal dialog layer.  It reports from inside itself, so it is
 // only taken off the layer then and destroyed at the next opening or at the end.
@@ -308,7 +315,7 @@ bool CreateWorkspace(HWND wnd)
     int sw = GetSystemMetrics(SM_CXSCREEN), sh = GetSystemMetrics(SM_CYSCREEN);
     bool failed = !CreateScreen(sw, sh);
     widgets::SetInvalidateClip({0, 0, sw, sh});
-    foregroundColour = 0x808080;  // the wallpaper of an empty path takes it; set-up restores the stored one
+    paint::SetColours(0x808080, paint::BackgroundColour());  // the wallpaper of an empty path takes it; set-up restores the stored one
     LoadWallpaper();
     desk = std::make_unique<DeskContainer>(platform::Rect{0, 0, sw, sh});
     failed = !EssentialSkinsPresent() || failed;
@@ -337,7 +344,9 @@ void DeferredStart(HWND wnd, bool failed)
     documentsMaximised = LoadMdiMaxed();
     LoadRecentFiles(RunFile("MRUSYS.DAT").c_str(), &recentFiles);
     LoadBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
-    LoadColours(&foregroundColour, &backgroundColour);
+    Colour foreground = 0, background = 0xFFFFFF;
+    LoadColours(&foreground, &background);
+    paint::SetColours(foreground, background);
     CreateToolBoxes(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), &recentFiles);
     SetDocumentsMaximised(documentsMaximised != 0);
     // the first document: the command line's file, or a blank picture
@@ -346,6 +355,7 @@ void DeferredStart(HWND wnd, bool failed)
         return;
     }
     RefreshScreen(nullptr);
+    StartPaintEngine(wnd);
     DispatchCommand(kCommandDefaultTool, 0);
     SyncToolBoxes();
     // the stylus tablet: one that is there but cannot be opened is told, the mouse still paints
@@ -390,7 +400,8 @@ bool Shutdown(HWND wnd)
     g_shellSeams.closeScanner();
     SaveRecentFiles(RunFile("MRUSYS.DAT").c_str(), recentFiles);
     SaveBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
-    SaveColours(foregroundColour, backgroundColour);
+    SaveColours(paint::ForegroundColour(), paint::BackgroundColour());
+    SavePaintEngine();
     SaveGeneralOptions(options);
     DestroyWindow(wnd);
     StopSoundLibrary(wnd);
