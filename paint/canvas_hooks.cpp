@@ -11,12 +11,13 @@ const char* NoSelectionCursor(Document*, int32_t, int32_t, int32_t) { return nul
 void NoDoc(Document*) {}
 void NoTextStart(Document*, int32_t, int32_t) {}
 int NoTransform(Document*, uint32_t, int32_t, int32_t) { return 0; }
-void NoScroll(Document*, int32_t, int32_t) {}
+void NoScroll(Document*, int, int32_t, int32_t) {}
 void NoZoom(Document*, int, int32_t, int32_t) {}
 void NoConfine(int) {}
 void NoStartTimer(unsigned, unsigned) {}
 void NoStopTimer(unsigned) {}
 int AnswerOk(const char*, const char*, int) { return 11; }
+bool NotHeld(int) { return false; }
 void NoPanel(int32_t, int) {}
 void Nothing() {}
 void NoFeedback(int, int32_t, int32_t, int) {}
@@ -45,6 +46,7 @@ constexpr CanvasHooks kDefaults = {
     .stopTimer = NoStopTimer,
     .messageBox = AnswerOk,
     .layerMoved = NoDoc,
+    .keyHeld = NotHeld,
     .openOptionPanel = NoPanel,
     .selectBrushHead = NoPanel,
     .refreshColourBox = Nothing,

@@ -14,7 +14,7 @@
 //   select     floodFill, gradient, selectionPress/Move/Release, selectionCursor, commitFloating,
 //              stepMarchingAnts
 //   shell      endTextEntry, startTextEntry, scrollView, zoomAt, confineCursor, startTimer, stopTimer,
-//              messageBox, layerMoved
+//              messageBox, layerMoved, keyHeld
 //   codecs     transformPress/Move/Release (tool 100)
 //   workspace  openOptionPanel, selectBrushHead, refreshColourBox, pointerFeedback, toolChanged
 //   media      setCursor, soundStart, soundMove, soundStop
@@ -31,6 +31,9 @@ namespace paint {
 enum MessageIcon : int { kIconInformation = 0, kIconQuestion = 1, kIconWarning = 2, kIconStop = 3 };
 
 // What the pointer feedback (the program's own "3D" cursor that shows size and pressure) is told.
+// Phases of the hand's drag.
+enum ScrollPhase : int { kScrollBegin = 0, kScrollMove = 1, kScrollEnd = 2 };
+
 enum FeedbackEvent : int {
     kFeedbackRefresh = 0,   // pressure or size changed: redraw it (value: pressure 0..255)
     kFeedbackMove = 1,      // the pointer moved to (x, y) (screen coordinates)
@@ -74,9 +77,9 @@ struct CanvasHooks {
     int (*transformRelease)(Document* doc, uint32_t keyFlags, int32_t x, int32_t y);
 
     // ---- the document window's view (shell) ----
-    // Scrolls the current document's view by a distance in window pixels (the picture follows the
-    // pointer), kept inside the picture.
-    void (*scrollView)(Document* doc, int32_t dx, int32_t dy);
+    // The hand's drag of the current document's view, in window points: begun at a press, followed
+    // by every move (the picture follows the pointer, kept inside the picture), ended at the release.
+    void (*scrollView)(Document* doc, int phase, int32_t x, int32_t y);
     // Zooms the current document's view one step in (+1) or out (-1), then centres it on picture
     // point (x, y) as far as the picture allows.
     void (*zoomAt)(Document* doc, int delta, int32_t x, int32_t y);
@@ -90,6 +93,8 @@ struct CanvasHooks {
     int (*messageBox)(const char* text, const char* caption, int icon);
     // The move-layer tool moved the current layer; the layer box and thumbnails follow.
     void (*layerMoved)(Document* doc);
+    // Whether a key (virtual-key code: 18 Alt, 32 Space) is held down now.
+    bool (*keyHeld)(int virtualKey);
 
     // ---- tool boxes and panels (workspace) ----
     // Opens the option panel of a tool as its command selected it (not during tutorial playback).

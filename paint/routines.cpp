@@ -1,5 +1,6 @@
 #include "paint/routines.h"
 
+#include "paint/bristles.h"
 #include "paint/stamp.h"
 #include "paint/tool_ids.h"
 #include "paint/tool_table.h"
@@ -16,6 +17,14 @@ PixelRoutine RoutineForTool(int32_t tool)
         return GeneralMediaRoutine;
     case kToolStamp:
         return StampRoutine;
+    case kToolOilBrush:
+        return OilBrushRoutine;
+    case kToolBigBrush:
+    case kToolBigTransparent:
+        return BigBrushRoutine;
+    case kToolPaintTube:
+    case kToolBigThick:
+        return ThickPaintRoutine;
     default:
         break;
     }
@@ -25,9 +34,24 @@ PixelRoutine RoutineForTool(int32_t tool)
     case kLegacyMarker:
     case kLegacyAirbrush:
         return GeneralMediaRoutine;
+    case kLegacyPaintTube:
+        return ThickPaintRoutine;
+    case kLegacyOilBrush:
+        return OilBrushRoutine;
     default:
         return nullptr;
     }
+}
+
+SegmentRoutine SegmentRoutineForTool(int32_t tool)
+{
+    if (IsLegacyTool(tool))
+        return PaintLegacySegment;
+    if (tool == kToolOilBrush)
+        return OilSegment;
+    if (tool >= kToolBigBrush && tool <= kToolBigThick)
+        return BigBrushSegment;
+    return PaintSegment;
 }
 
 }  // namespace paint

@@ -13,4 +13,9 @@ void GeneralMediaRoutine(Document* doc, Layer* layer, double x, double y);   // 
 // The routine of a tool identifier, live or legacy; null for tools that lay no dabs.
 PixelRoutine RoutineForTool(int32_t tool);
 
+// How a tool turns a segment of the pointer's path into dabs: the media segment routine, the legacy
+// one, or the bristle routines of the oil and big brushes.  1 when it painted.
+using SegmentRoutine = int (*)(Document* doc, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+SegmentRoutine SegmentRoutineForTool(int32_t tool);
+
 }  // namespace paint
