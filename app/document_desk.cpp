@@ -26,10 +26,7 @@ DeskScreen screen{};
 std::vector<DocWindow*> windows;
 bool maximised = false;
 bool undoEnabled = false, redoEnabled = false;
-// The temporary hand and the drag it is doing: the window, where the drag began and the scroll
-// position then.
-bool hand = false;
-bool picker = false;
+// The hand's drag: the window, where the drag began and the scroll position then.
 DocWindow* handWindow = nullptr;
 platform::Point handStart;
 DocumentView handView;
@@ -183,7 +180,6 @@ void ReleaseDocumentDesk()
     for (DocWindow* w : windows)
         delete w;
     windows.clear();
-    hand = picker = false;
     handWindow = nullptr;
     screen = {};
     maximised = false;
@@ -234,86 +230,44 @@ void DrawDocumentWindows(Bitmap* target, const platform::Rect& clip)
         w->Draw(target, clip);
 }
 
-namespace {
-
-// The eyedropper's press; true when it took the message.
-bool PickerMouse(unsigned message, platform::Point p)
+void HandScrollBegin(platform::Point p)
 {
-    if (!picker || (message != widgets::kMsgLButtonDown && message != widgets::kMsgRButtonDown))
-        return false;
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        DocWindow* w = *it;
-        if (!Drawn(w) || !w->Shown() || !w->HitTest(p))
-            continue;
-        Document* doc = w->Doc();
-        const ViewMapping m = w->Mapping();
-        if (!platform::Intersect(ViewRect(m), DocumentClientRect(Frame(w))).Contains(p) || !doc->composite)
-            return false;
-        int32_t x = 0, y = 0;
-        ScreenToDocument(m, p.x, p.y, &x, &y);
-        x = std::clamp(x, 0, doc->width - 1);
-        y = std::clamp(y, 0, doc->height - 1);
-        ActivateDocument(doc);
-        const uint8_t* px = PicPixel(doc->composite, x, y);
-        const Colour colour = static_cast<Colour>(px[0] | px[1] << 8 | px[2] << 16);
-        if (screen.colourPicked)
-            screen.colourPicked(colour, message == widgets::kMsgRButtonDown);
-        return true;
-    }
-    return false;
+    handWindow = ActiveDocumentWindow();
+    handStart = p;
+    if (handWindow)
+        handView = handWindow->View();
 }
 
-// The hand's drag; true when it took the message.
-bool HandMouse(unsigned message, platform::Point p)
+void HandScrollTo(platform::Point p)
 {
-    if (handWindow) {
-        if (message == widgets::kMsgMouseMove || message == widgets::kMsgLButtonUp) {
-            // the picture follows the mouse: screen distance over the zoom, from where the drag began
-            const int32_t percent = ZoomPercent(handView.zoom);
-            handWindow->ScrollTo(handView.scrollX - static_cast<int32_t>(int64_t{p.x - handStart.x} * 100 / percent),
-                                 handView.scrollY - static_cast<int32_t>(int64_t{p.y - handStart.y} * 100 / percent));
-            Refresh(Frame(handWindow));
-        }
-        if (message == widgets::kMsgLButtonUp)
-            handWindow = nullptr;
-        return true;
-    }
-    if (!hand || message != widgets::kMsgLButtonDown)
-        return false;
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
-        DocWindow* w = *it;
-        if (!Drawn(w) || !w->Shown() || !w->HitTest(p))
-            continue;
-        if (!DocumentClientRect(Frame(w)).Contains(p))
-            return false;   // the title bar works as ever
-        ActivateDocument(w->Doc());
-        handWindow = w;
-        handStart = p;
-        handView = w->View();
-        return true;
-    }
-    return false;
+    if (!handWindow)
+        return;
+    // the picture follows the mouse: screen distance over the zoom, from where the drag began
+    const int32_t percent = ZoomPercent(handView.zoom);
+    handWindow->ScrollTo(handView.scrollX - static_cast<int32_t>(int64_t{p.x - handStart.x} * 100 / percent),
+                         handView.scrollY - static_cast<int32_t>(int64_t{p.y - handStart.y} * 100 / percent));
+    Refresh(Frame(handWindow));
 }
 
-}  // namespace
+void HandScrollEnd() { handWindow = nullptr; }
 
-void SetHandScroll(bool on)
+void ZoomAtPoint(Document* doc, int delta, int32_t x, int32_t y)
 {
-    hand = on;
-    if (!on)
-        handWindow = nullptr;
+    DocWindow* w = WindowOf(doc);
+    if (!w)
+        return;
+    const platform::Rect before = Frame(w);
+    w->SetZoom(StepZoom(w->View().zoom, delta));
+    w->FitFrame(workArea);
+    const ViewMapping m = w->Mapping();
+    CentreView(&w->View(), x, y, m.srcWidth, m.srcHeight, doc->width, doc->height);
+    w->Mapping();
+    Refresh(platform::Union(before, Frame(w)));
 }
-
-bool HandScroll() { return hand; }
-
-void SetColourPicker(bool on) { picker = on; }
-bool ColourPicker() { return picker; }
 
 int DocumentWindowsMouse(unsigned message, void* window, uintptr_t wParam, intptr_t lParam)
 {
     const platform::Point p = widgets::PointFromParam(lParam);
-    if (PickerMouse(message, p) || HandMouse(message, p))
-        return 1;
     if (message == widgets::kMsgLButtonDown) {
         // Only the topmost window under the point sees a press.
         for (auto it = windows.rbegin(); it != windows.rend(); ++it)

@@ -36,8 +36,6 @@ struct DeskScreen {
     // startFolder: fills buffer as GetOpenFileName does (a full path, or the folder and the names,
     // each ending in a zero, then one more zero) and returns 1, or 0 when cancelled.  Null for none.
     int (*openDialog)(const char* startFolder, char* buffer, int size);
-    // The eyedropper picked a colour: the foreground's (left button) or the background's (right).
-    void (*colourPicked)(Colour colour, bool background);
 };
 
 // Commands of the shell that act on documents.  Identifiers of the standard file and edit menus
@@ -83,15 +81,14 @@ void DrawDocumentWindows(Bitmap* screen, const platform::Rect& clip);
 // makes its document current and is left to the canvas input (0).
 int DocumentWindowsMouse(unsigned message, void* window, uintptr_t wParam, intptr_t lParam);
 
-// The temporary eyedropper (Alt held): while it is on, a left press on a canvas picks the
-// foreground colour from the picture there and a right press the background colour.
-void SetColourPicker(bool on);
-bool ColourPicker();
-
-// The temporary hand (Space held): while it is on, a drag on a canvas moves the picture in its view
-// instead of reaching the canvas input.
-void SetHandScroll(bool on);
-bool HandScroll();
+// The hand's drag of the current document's view (the hand tool and Space held): the picture follows
+// the mouse from the screen point where the drag began, kept inside the picture.
+void HandScrollBegin(platform::Point p);
+void HandScrollTo(platform::Point p);
+void HandScrollEnd();
+// The zoom tools: one zoom step in (delta > 0) or out, then the view centred on the picture point as
+// far as the picture allows.
+void ZoomAtPoint(Document* doc, int delta, int32_t x, int32_t y);
 
 DocWindow* WindowOf(const Document* doc);
 // The window of the current document, or null.

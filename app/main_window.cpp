@@ -5,6 +5,7 @@
 #include "app/shell_seams.h"
 #include "app/command_chain.h"
 #include "app/document_desk.h"
+#include "app/paint_engine.h"
 #include "app/picture_desk.h"
 #include "app/transform_input.h"
 #include "app/resource.h"
@@ -12,6 +13,7 @@
 #include "app/shortcuts.h"
 #include "app/tool_boxes.h"
 #include "app/workspace.h"
+#include "platform/tablet.h"
 #include "widgets/keyboard.h"
 #include "widgets/layers.h"
 #include "widgets/message_box.h"
@@ -50,8 +52,8 @@ LRESULT RealisePalette(HWND wnd)
     return static_cast<LRESULT>(changed);
 }
 
-// Mouse input that no layer took: the tool boxes first, then the document windows, then (once it
-// exists) the canvas.
+// Mouse input that no layer took: the tool boxes first, then the document windows, then the canvas of
+// the current document.
 void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
     widgets::Container* desk = Desk();
@@ -84,16 +86,14 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         taken = FloatingPasteMouse(msg, wnd, wp, lp);
     if (!taken)
         taken = DocumentWindowsMouse(msg, wnd, wp, lp);
+    if (!taken)
+        taken = CanvasMouse(msg, wp, lp);   // the canvas shows its tool's own cursor
     if (transformCursor != kTransformCursorNone) {
         static const LPCSTR shapes[] = {IDC_SIZEALL, IDC_SIZEWE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZENWSE, IDC_CROSS};
         SetCursor(LoadCursor(nullptr, shapes[transformCursor]));
         return;
     }
-    if (ColourPicker())
-        SetCursor(LoadCursor(nullptr, IDC_CROSS));
-    else if (HandScroll())
-        SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
-    else if (!taken)
+    if (!taken)
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
 }
 
@@ -227,10 +227,10 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         DispatchCommand(kCommandQuit, 0);
         return 0;
     case WM_KEYUP:
-        if (wp == VK_SPACE) {
-            // the temporary hand ends with the key
-            SetHandScroll(false);
-            SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        // Space ends the temporary hand; other keys are the transform's, shortcuts, the selection's or
+        // the tool boxes'
+        if (CanvasKey(msg, wp)) {
+            // taken by the temporary tools
         } else if (const int transformKey = TransformKey(static_cast<int>(wp))) {
             DispatchCommand(transformKey, 0);   // Enter applies, Escape cancels
         } else if (!DocumentShortcut(wp) && !SelectionKey(static_cast<int>(wp)) && !ToolBoxKey(wp) && Desk()) {
@@ -240,10 +240,7 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case WM_KEYDOWN:
         // Space held: the hand moves the picture, unless a tutorial plays
-        if (wp == VK_SPACE && !tutorialPlaying && !HandScroll()) {
-            SetHandScroll(true);
-            SetCursor(LoadCursor(nullptr, IDC_SIZEALL));
-        }
+        CanvasKey(msg, wp);
         return 0;
     case WM_CHAR:
         return 0;
@@ -253,9 +250,7 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         // system menu; other system keys (Alt+F4) work as ever.
         if (wp != VK_MENU)
             break;
-        if (!tutorialPlaying)
-            SetColourPicker(msg == WM_SYSKEYDOWN);
-        SetCursor(LoadCursor(nullptr, ColourPicker() ? IDC_CROSS : IDC_ARROW));
+        CanvasKey(msg, wp);
         return 0;
     case WM_COMMAND:
         DispatchCommand(LOWORD(wp), lp);
@@ -287,7 +282,12 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         SyncToolBoxes();
         return 0;
     case kMsgRestoreCursor:
-        SetCursor(LoadCursor(nullptr, IDC_ARROW));
+        RestoreToolCursor();
+        return 0;
+    case platform::kWtProximity:
+    case platform::kWtInfoChange:
+    case platform::kWtCursorChange:
+        TabletMessage(msg, wp, lp);
         return 0;
     case kMsgRefreshBoxes: {
         // the first parameter names a screen rectangle (a RECT, sent), or nothing for the whole screen

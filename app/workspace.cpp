@@ -99,14 +99,6 @@ int OpenCommand(int command, intptr_t parameter)
 // The document core's text questions (the layer's new name) in the program's prompt.
 int PromptText(const char* title, char* text, int capacity) { return widgets::PromptText(title, text, capacity); }
 
-void ColourPicked(Colour colour, bool background)
-{
-    if (background)
-        paint::SetBackgroundColour(colour);
-    else
-        paint::SetForegroundColour(colour);
-}
-
 // The "Preferences" dialog on the modal dialog layer.  It reports from inside itself, so it is
 // only taken off the layer then and destroyed at the next opening or at the end.
 widgets::Container* preferences = nullptr;
@@ -225,7 +217,7 @@ void AddRecent(const char* path)
 void InstallDocumentHooks(int sw, int sh)
 {
     InstallDocumentDesk({0, 0, sw, sh},
-                        DeskScreen{RefreshArea, PostCommandWith, SaveDialog, OpenDialog, ColourPicked});
+                        DeskScreen{RefreshArea, PostCommandWith, SaveDialog, OpenDialog});
     g_documentHooks.readDocument = ReadLayeredDocument;
     g_documentHooks.addRecentFile = AddRecent;
     g_documentHooks.beginWait = BeginWait;
@@ -355,7 +347,7 @@ void DeferredStart(HWND wnd, bool failed)
         return;
     }
     RefreshScreen(nullptr);
-    StartPaintEngine(wnd);
+    StartPaintEngine();
     DispatchCommand(kCommandDefaultTool, 0);
     SyncToolBoxes();
     // the stylus tablet: one that is there but cannot be opened is told, the mouse still paints
@@ -401,7 +393,7 @@ bool Shutdown(HWND wnd)
     SaveRecentFiles(RunFile("MRUSYS.DAT").c_str(), recentFiles);
     SaveBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
     SaveColours(paint::ForegroundColour(), paint::BackgroundColour());
-    SavePaintEngine();
+    StopPaintEngine();
     SaveGeneralOptions(options);
     DestroyWindow(wnd);
     StopSoundLibrary(wnd);

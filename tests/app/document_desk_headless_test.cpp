@@ -34,7 +34,6 @@ std::vector<std::pair<int, intptr_t>> posted;
 std::vector<std::string> questions;
 std::vector<int> answers;   // answers given to the questions, in order (then yes)
 std::vector<int> sounds;
-std::vector<std::pair<Colour, bool>> picked;
 
 std::string dialogFolder;   // empty: the dialog is cancelled
 int dialogs = 0;
@@ -88,10 +87,8 @@ struct DeskTest : ::testing::Test {
         dialogFolder.clear();
         openChoice.clear();
         dialogs = 0;
-        picked.clear();
         InstallDocumentDesk({0, 0, kScreenW, kScreenH},
-                            DeskScreen{Refresh, Post, SaveDialog, OpenDialog,
-                                       [](Colour c, bool background) { picked.emplace_back(c, background); }});
+                            DeskScreen{Refresh, Post, SaveDialog, OpenDialog});
         // the message box would need a real main window: the questions are answered here
         g_documentHooks.messageBox = Answer;
         SetSoundPlayer([](int effect) { sounds.push_back(effect); });
@@ -375,53 +372,40 @@ TEST_F(DeskTest, HandDragsThePictureUnderAZoomedView)
     const ViewMapping m = w->Mapping();
     ASSERT_LT(m.srcWidth, 2000);
     const int x0 = m.viewLeft + 100, y0 = m.viewTop + 100;
-    auto send = [](unsigned message, int x, int y) {
-        return DocumentWindowsMouse(message, nullptr, 0, widgets::ParamFromPoint(x, y));
-    };
-    // without the hand a press on the canvas is the canvas's
-    EXPECT_EQ(send(widgets::kMsgLButtonDown, x0, y0), 0);
-    send(widgets::kMsgLButtonUp, x0, y0);
-    SetHandScroll(true);
-    EXPECT_EQ(send(widgets::kMsgLButtonDown, x0, y0), 1);
     // one screen pixel at a time still moves the picture, two per picture pixel at 200 %
+    HandScrollBegin({x0, y0});
     for (int i = 1; i <= 41; ++i)
-        EXPECT_EQ(send(widgets::kMsgMouseMove, x0 - i, y0 + i), 1);
-    EXPECT_EQ(send(widgets::kMsgLButtonUp, x0 - 41, y0 + 41), 1);
+        HandScrollTo({x0 - i, y0 + i});
+    HandScrollEnd();
     EXPECT_EQ(w->View().scrollX, 520);
     EXPECT_EQ(w->View().scrollY, 380);
     // never past the picture's edge
-    send(widgets::kMsgLButtonDown, x0, y0);
-    send(widgets::kMsgLButtonUp, x0 + 5000, y0 + 5000);
+    HandScrollBegin({x0, y0});
+    HandScrollTo({x0 + 5000, y0 + 5000});
+    HandScrollEnd();
     EXPECT_EQ(w->View().scrollX, 0);
     EXPECT_EQ(w->View().scrollY, 0);
-    SetHandScroll(false);
-    EXPECT_EQ(send(widgets::kMsgLButtonDown, x0, y0), 0);
-    send(widgets::kMsgLButtonUp, x0, y0);
+    // after the drag the mouse moves nothing
+    HandScrollTo({x0 - 300, y0 - 300});
+    EXPECT_EQ(w->View().scrollX, 0);
 }
 
-TEST_F(DeskTest, EyedropperPicksFromThePictureUnderTheMouse)
+TEST_F(DeskTest, ZoomAtAPointCentresTheViewThere)
 {
+    SetNewDocumentDefaults(2000, 1500, 0, "Untitled");
     Document* doc = CreateFirstDocument(nullptr);
     ASSERT_NE(doc, nullptr);
-    BlockSet(doc->bottom->pixels, 100, 50, 10, 10, 0x3366CC);
-    ComposeDocument(doc, nullptr);
-    DocumentCommand(kCmdZoomIn, 0);   // 150 %: picture (100, 50) lies at view + (150, 75)
-    const ViewMapping m = WindowOf(doc)->Mapping();
-    auto send = [](unsigned message, int x, int y) {
-        return DocumentWindowsMouse(message, nullptr, 0, widgets::ParamFromPoint(x, y));
-    };
-    EXPECT_EQ(send(widgets::kMsgLButtonDown, m.viewLeft + 152, m.viewTop + 77), 0);   // off: the canvas's
-    send(widgets::kMsgLButtonUp, m.viewLeft + 152, m.viewTop + 77);
-    EXPECT_TRUE(picked.empty());
-    SetColourPicker(true);
-    EXPECT_EQ(send(widgets::kMsgLButtonDown, m.viewLeft + 152, m.viewTop + 77), 1);
-    EXPECT_EQ(send(widgets::kMsgRButtonDown, m.viewLeft + 10, m.viewTop + 10), 1);
-    // the frame and the grey around the canvas are not the picture
-    EXPECT_EQ(send(widgets::kMsgLButtonDown, m.viewLeft - 1, m.viewTop + 10), 0);
-    SetColourPicker(false);
-    ASSERT_EQ(picked.size(), 2u);
-    EXPECT_EQ(picked[0], std::make_pair(Colour{0x3366CC}, false));
-    EXPECT_EQ(picked[1], std::make_pair(Colour{0xFFFFFF}, true));
+    DocWindow* w = WindowOf(doc);
+    ZoomAtPoint(doc, 1, 1200, 900);
+    EXPECT_EQ(w->View().zoom, kDefaultZoomIndex + 1);
+    const ViewMapping m = w->Mapping();
+    EXPECT_EQ(m.srcLeft, 1200 - m.srcWidth / 2);
+    EXPECT_EQ(m.srcTop, 900 - m.srcHeight / 2);
+    // near the edge the view stops at the picture's end
+    ZoomAtPoint(doc, 1, 1990, 10);
+    const ViewMapping e = w->Mapping();
+    EXPECT_EQ(e.srcLeft + e.srcWidth, 2000);
+    EXPECT_EQ(e.srcTop, 0);
 }
 
 TEST_F(DeskTest, WindowThatFilledTheScreenComesBackCentredAndOthersKeepTheirCorner)
