@@ -1,6 +1,7 @@
 #include "paint/routines.h"
 
 #include "paint/bristles.h"
+#include "paint/retouch.h"
 #include "paint/stamp.h"
 #include "paint/tool_ids.h"
 #include "paint/tool_table.h"
@@ -25,6 +26,24 @@ PixelRoutine RoutineForTool(int32_t tool)
     case kToolPaintTube:
     case kToolBigThick:
         return ThickPaintRoutine;
+    case kToolWatercolour:
+    case kToolBigWet:
+        return WetRoutine;
+    case kToolBlur:
+        return BlurRoutine;
+    case kToolSharpen:
+        return SharpenRoutine;
+    case kToolHighlighter:
+        return HighlighterRoutine;
+    case kToolDarkener:
+        return DarkenerRoutine;
+    case kToolClone:
+        return CloneRoutine;
+    case kToolEraser:
+    case kToolStylusEraser:
+        return EraserRoutine;
+    case kToolRedEye:
+        return RedEyeRoutine;
     default:
         break;
     }
@@ -38,6 +57,12 @@ PixelRoutine RoutineForTool(int32_t tool)
         return ThickPaintRoutine;
     case kLegacyOilBrush:
         return OilBrushRoutine;
+    case kLegacyWater:
+        return BlurRoutine;
+    case kLegacyWatercolour:
+        return WetRoutine;
+    case kLegacyEraser:
+        return EraserRoutine;
     default:
         return nullptr;
     }
