@@ -41,6 +41,58 @@ void EnsureHeads()
 
 }  // namespace
 
+const int32_t* Tip::Padded() const
+{
+    const size_t pw = static_cast<size_t>(width) + 2, ph = static_cast<size_t>(height) + 2;
+    if (padded_.size() != pw * ph) {
+        padded_.assign(pw * ph, 0);
+        for (int32_t y = 0; y < height; ++y)
+            std::copy(mask.begin() + static_cast<ptrdiff_t>(y) * width, mask.begin() + static_cast<ptrdiff_t>(y + 1) * width,
+                      padded_.begin() + static_cast<ptrdiff_t>((y + 1) * pw + 1));
+    }
+    return padded_.data();
+}
+
+const Tip::Span* Tip::Spans() const
+{
+    if (spans_.size() != static_cast<size_t>(height)) {
+        spans_.assign(static_cast<size_t>(height), Span{0, 0, 0, 0});
+        for (int32_t y = 0; y < height; ++y) {
+            const int32_t* row = mask.data() + static_cast<size_t>(y) * width;
+            int32_t first = 0, end = width;
+            while (first < width && row[first] == 0)
+                ++first;
+            while (end > first && row[end - 1] == 0)
+                --end;
+            Span span{0, 0, 0, 0};
+            if (first < end) {
+                span.first = first;
+                span.end = end;
+                // the longest run of full cells
+                int32_t best = 0, bestFirst = 0;
+                for (int32_t x = first; x < end;) {
+                    if (row[x] < 255) {
+                        ++x;
+                        continue;
+                    }
+                    int32_t run = x;
+                    while (run < end && row[run] >= 255)
+                        ++run;
+                    if (run - x > best) {
+                        best = run - x;
+                        bestFirst = x;
+                    }
+                    x = run;
+                }
+                span.fullFirst = bestFirst;
+                span.fullEnd = bestFirst + best;
+            }
+            spans_[static_cast<size_t>(y)] = span;
+        }
+    }
+    return spans_.data();
+}
+
 double SoftRimWidth(double radius, double blur)
 {
     return std::max(0.5, std::clamp(blur, 0.0, 1.0) * radius);

@@ -28,6 +28,21 @@ struct Tip {
 
     bool Empty() const { return mask.empty(); }
     int32_t At(int32_t x, int32_t y) const { return mask[static_cast<size_t>(y) * width + x]; }
+    // The mask with a border of one empty cell all round ((width + 2) × (height + 2)), so that
+    // resampling can read a cell's left and upper neighbours without testing the edges.  Made on
+    // first use.
+    const int32_t* Padded() const;
+    // Per row, the first cell that is not empty and one past the last (0, 0 for an empty row), and
+    // likewise the run of full cells (255 or more) in the middle of the row.
+    struct Span {
+        int32_t first, end;
+        int32_t fullFirst, fullEnd;
+    };
+    const Span* Spans() const;
+
+private:
+    mutable std::vector<int32_t> padded_;
+    mutable std::vector<Span> spans_;
 };
 
 // How the live elliptical tip falls off towards its edge.
