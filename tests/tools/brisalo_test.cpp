@@ -159,6 +159,28 @@ TEST_F(BrisaloTool, ExportAndImportEveryPictureType)
     EXPECT_EQ(header[28], 8);
 }
 
+TEST_F(BrisaloTool, SwatchesPaintEveryToolOnWhiteAndOnGrey)
+{
+    const std::string bmp = (dir_ / "swatches.bmp").string();
+    ASSERT_EQ(Run({"swatches", bmp.c_str()}), 0) << err;
+    EXPECT_NE(out.find("row 1: Brush"), std::string::npos);
+    EXPECT_NE(out.find("row 21: Magic wand"), std::string::npos);
+    Bitmap* sheet = PT_GetBITMAPFile(bmp.c_str());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_EQ(sheet->width, 1240);
+    // the brush's blue stroke starts on the left (white) and on the right (grey) at its row
+    auto pixel = [sheet](int x, int y) {
+        const uint8_t* p = PicPixel(sheet, x, y);
+        return std::vector<int>{p[2], p[1], p[0]};
+    };
+    const std::vector<int> blue = {0x1F, 0x3F, 0x9F};
+    EXPECT_EQ(pixel(60, 54), blue);   // on the wavy path: 42 + 12 sin(60 / 45)
+    EXPECT_EQ(pixel(620 + 60, 54), blue);
+    EXPECT_EQ(pixel(30, 12), (std::vector<int>{255, 255, 255}));
+    EXPECT_EQ(pixel(620 + 30, 12), (std::vector<int>{128, 128, 128}));
+    DeletePic(sheet);
+}
+
 TEST_F(BrisaloTool, FailuresGiveOneLineAndNonZeroStatus)
 {
     const std::string junk = (dir_ / "junk.vkd").string();

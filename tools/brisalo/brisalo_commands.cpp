@@ -14,6 +14,7 @@
 #include "tools/brisalo/brisalo_support.h"
 #include "tools/brisalo/cmd_select.h"
 #include "tools/brisalo/cmd_tutor.h"
+#include "tools/brisalo/cmd_swatches.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ const char* const kUsage =
     "usage: brisalo info --json FILE.vkd | brisalo render FILE.vkd OUT.bmp | brisalo resave IN.vkd OUT.vkd | "
     "brisalo export IN.vkd OUT.{bmp,tif,jpg,tga,gif,pcx,png} | brisalo import IN.{bmp,tif,jpg,tga,gif,pcx,png} OUT.vkd | "
     "brisalo fill|gradient|select IN.vkd ... (run one of them alone for its arguments) | "
-    "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd";
+    "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd | "
+    "brisalo swatches OUT.bmp [PROGRAM_DIR]";
 
 // The version field of the file header (the reader has already accepted the file).
 uint32_t FileVersion(const char* path)
@@ -165,6 +167,8 @@ int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         return Info(argv[3], out, err);
     if (command == "render" && argc == 4)
         return Render(argv[2], argv[3], err);
+    if (command == "swatches" && (argc == 3 || argc == 4))
+        return Swatches(argv[2], argc == 4 ? argv[3] : nullptr, out, err);
     if (command == "resave" && argc == 4)
         return Resave(argv[2], argv[3], err);
     if ((command == "export" || command == "import") && argc == 4) {

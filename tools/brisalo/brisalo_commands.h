@@ -7,6 +7,7 @@
 //   brisalo import IN.EXT OUT.vkd    a picture file as a document of one layer
 // and the selection and fill commands of cmd_select.h (fill, gradient, select), and the lesson
 // commands of cmd_tutor.h (lesson --json, play).
+//   brisalo swatches OUT.bmp [DIR]   a stroke of every painting tool (papers from DIR\paper)
 // Exit status 0 on success; otherwise non-zero with one line "brisalo: reason" on err.
 #pragma once
 #include <cstdio>
