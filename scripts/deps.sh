@@ -39,6 +39,8 @@ check /usr/include/jpeglib.h libjpeg-dev
 check /usr/include/x86_64-linux-gnu/tiffio.h libtiff-dev
 check /usr/include/gif_lib.h libgif-dev
 check /usr/include/png.h libpng-dev
+# the yardstick of the painting engine's dab benchmark
+check /usr/include/libmypaint/mypaint-surface.h libmypaint-dev
 check clang clang
 check /usr/lib/llvm-14/lib/clang/14.0.6/lib/linux/libclang_rt.fuzzer-x86_64.a libclang-rt-14-dev
 check /usr/lib/llvm-14/lib/libFuzzer.a libfuzzer-14-dev
