@@ -6,6 +6,7 @@
 #include "app/command_chain.h"
 #include "app/document_desk.h"
 #include "app/document_window.h"
+#include "app/painting_sound.h"
 #include "app/settings.h"
 #include "app/shell_seams.h"
 #include "paint/canvas_hooks.h"
@@ -47,13 +48,20 @@ int EngineMessage(const char* text, const char* caption, int)
     return widgets::SkinnedMessageBox(caption, text, widgets::kBoxOk);
 }
 
+// The painting timers' owner that was there before the engine (the sound library's timer 23).
+bool (*earlierTimers)(unsigned) = nullptr;
+
 bool PaintTimer(unsigned id)
 {
     // the paint repeat sleeps while a tutorial plays; the player feeds the canvas itself
     if (id == paint::kPaintRepeatTimer && tutorialPlaying)
         return true;
-    return paint::CanvasTimer(id);
+    if (paint::CanvasTimer(id))
+        return true;
+    return earlierTimers ? earlierTimers(id) : false;
 }
+
+void SoundStart(int32_t tool) { PaintingSoundStart(tool, paint::g_input.medium); }
 
 void ShowToolCursor(const char* name)
 {
@@ -113,7 +121,13 @@ void StartPaintEngine()
     paint::g_canvasHooks.scrollView = ScrollView;
     paint::g_canvasHooks.zoomAt = ZoomAtPoint;
     paint::g_canvasHooks.confineCursor = ConfineCursor;
-    g_shellSeams.paintTimer = PaintTimer;
+    if (g_shellSeams.paintTimer != PaintTimer) {
+        earlierTimers = g_shellSeams.paintTimer;
+        g_shellSeams.paintTimer = PaintTimer;
+    }
+    paint::g_canvasHooks.soundStart = SoundStart;
+    paint::g_canvasHooks.soundMove = PaintingSoundMove;
+    paint::g_canvasHooks.soundStop = PaintingSoundStop;
     g_shellSeams.openTablet = OpenTablet;
     g_shellSeams.closeTablet = CloseTablet;
     SetCommandHandler(CommandSlot::Tools, ToolCommand);
