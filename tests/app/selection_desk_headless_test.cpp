@@ -39,7 +39,7 @@ struct SelectionDeskTest : ::testing::Test {
         ResetUndoUiHooks();
         InstallDocumentDesk({0, 0, kScreenW, kScreenH},
                             DeskScreen{[](const platform::Rect& r) { refreshed.push_back(r); }, nullptr, nullptr,
-                                       nullptr, nullptr});
+                                       nullptr});
         InstallSelectionDesk();
         platform::SetClipboardPictures({}, {});
         SetNewDocumentDefaults(400, 300, 0, "Untitled");
