@@ -79,8 +79,6 @@ int TabletStart(const TabletDriver* driver, void* window, int32_t screenWidth, i
         return 0;
     const int result = driver->open(window, screenWidth, screenHeight);
     g_tablet.open = result == 1;
-    if (g_tablet.open)
-        driver->flush();
     return result;
 }
 

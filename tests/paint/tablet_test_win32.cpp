@@ -14,6 +14,7 @@
 #include "document/effect_params.h"
 #include "paint/canvas_hooks.h"
 #include "paint/canvas_input.h"
+#include "paint/stroke.h"
 #include "paint/tablet.h"
 #include "paint/tool_settings.h"
 #include "paint/tool_state.h"
@@ -90,6 +91,8 @@ TEST_F(TabletTest, PacketsDriveTheStrokeWithTheirPressure)
 {
     ASSERT_EQ(Start("pressure 0 1023\n"
                     "packet 1 0 100 100 512\n"
+                    "packet 1 0 90 90 300\n"   // queued behind: dropped, only the oldest counts
+                    "next\n"
                     "packet 1 0 110 100 1023\n"),
               1);
     Brush();
@@ -129,7 +132,7 @@ TEST_F(TabletTest, APressDropsStalePackets)
 
 TEST_F(TabletTest, EraserEndSwitchesToTheStylusEraserAndBack)
 {
-    ASSERT_EQ(Start("packet 2 0 50 50 800\npacket 1 0 60 50 800\n"), 1);
+    ASSERT_EQ(Start("packet 2 0 50 50 800\nnext\npacket 1 0 60 50 800\n"), 1);
     Brush();
     CanvasPress(kView, kKeyLButton, 40, 50);
     g_dab.stylusInUse = 1;
@@ -142,7 +145,7 @@ TEST_F(TabletTest, EraserEndSwitchesToTheStylusEraserAndBack)
 
 TEST_F(TabletTest, APacketAtThePreviousPointPaintsNothing)
 {
-    ASSERT_EQ(Start("packet 1 0 70 70 600\npacket 1 0 70 70 700\n"), 1);
+    ASSERT_EQ(Start("packet 1 0 70 70 600\nnext\npacket 1 0 70 70 700\n"), 1);
     Brush();
     CanvasPress(kView, kKeyLButton, 60, 70);
     g_dab.stylusInUse = 1;
@@ -151,7 +154,7 @@ TEST_F(TabletTest, APacketAtThePreviousPointPaintsNothing)
     EXPECT_GT(after, 0u);
     EXPECT_EQ(CanvasMove(kView, kKeyLButton, 62, 70), 1);   // consumed
     EXPECT_EQ(g_dabs.size(), after);
-    EXPECT_EQ(CurrentTabletStatus().lastPressure, 700 * 255 / 1023 + 1);   // rounded as MulDiv rounds
+    EXPECT_EQ(CurrentTabletStatus().lastPressure, 174);   // MulDiv(700, 255, 1023), rounded
     CanvasRelease(kView, 0, 62, 70);
 }
 

@@ -10,6 +10,8 @@
 //   marks RELEASE PRESS    the press marks of that button
 //   packet CURSOR BUTTONS X Y PRESSURE
 //                          one queued packet (the queue keeps the order of the lines)
+//   next                   the packets after it arrive only once those before were taken, as a
+//                          tablet's do while the pen moves between two mouse messages
 #include <windows.h>
 
 #include <cstdio>
@@ -30,7 +32,7 @@ bool g_absent = false, g_unusable = false;
 LONG g_min = 0, g_max = 1023;
 BYTE g_button = 0;
 UINT g_marks[2] = {0, 0};
-std::deque<Packet> g_queue;
+std::deque<std::deque<Packet>> g_queue;   // what arrives by each read
 int g_context = 1;
 
 void ReadScript()
@@ -40,7 +42,7 @@ void ReadScript()
     g_max = 1023;
     g_button = 0;
     g_marks[0] = g_marks[1] = 0;
-    g_queue.clear();
+    g_queue.assign(1, {});
     char path[MAX_PATH] = "";
     if (!GetEnvironmentVariableA("BRISALO_WINTAB_SCRIPT", path, sizeof path))
         return;
@@ -64,8 +66,11 @@ void ReadScript()
         else if (std::sscanf(line, "marks %ld %ld", &a, &b) == 2) {
             g_marks[0] = static_cast<UINT>(a);
             g_marks[1] = static_cast<UINT>(b);
-        } else if (std::sscanf(line, "packet %u %u %ld %ld %u", &p.cursor, &p.buttons, &p.x, &p.y, &p.pressure) == 5)
-            g_queue.push_back(p);
+        } else if (std::strncmp(line, "next", 4) == 0) {
+            g_queue.emplace_back();
+        } else if (std::sscanf(line, "packet %u %u %ld %ld %u", &p.cursor, &p.buttons, &p.x, &p.y, &p.pressure) == 5) {
+            g_queue.back().push_back(p);
+        }
     }
     std::fclose(f);
 }
@@ -78,15 +83,21 @@ struct Axis {
 
 int Copy(int max, void* out, bool take)
 {
+    if (g_queue.empty())
+        return 0;
+    std::deque<Packet>& now = g_queue.front();
     int n = 0;
     auto* dst = static_cast<Packet*>(out);
-    while (n < max && n < static_cast<int>(g_queue.size())) {
+    while (n < max && n < static_cast<int>(now.size())) {
         if (dst)
-            dst[n] = g_queue[static_cast<size_t>(n)];
+            dst[n] = now[static_cast<size_t>(n)];
         ++n;
     }
-    if (take)
-        g_queue.erase(g_queue.begin(), g_queue.begin() + n);
+    if (take) {
+        now.erase(now.begin(), now.begin() + n);
+        if (now.empty() && g_queue.size() > 1)
+            g_queue.pop_front();   // the next packets have arrived
+    }
     return dst || !take ? n : 0;
 }
 
