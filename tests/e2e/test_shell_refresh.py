@@ -26,7 +26,7 @@ def main():
         s.send(MAIN, WM_NULL)
         quick = time.time() - start
 
-        holder = subprocess.Popen([s.wine, os.path.join(s.tree, "bin", "hold_screen_lock.exe"), "12000"],
+        holder = subprocess.Popen([s.wine, os.path.join(s.tree, "bin", "hold_screen_lock.exe"), "60000"],
                                   env=s.env, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
                                   stderr=subprocess.DEVNULL, start_new_session=True)
         s.procs.append(holder)
@@ -36,7 +36,9 @@ def main():
         s.send(MAIN, WM_NULL)  # answered only once the refresh is over
         blocked = time.time() - start
         assert blocked >= 2.9, f"the refresh did not wait for the mutex ({blocked:.1f} s)"
-        assert blocked < 9.0, f"the refresh waited for the other process ({blocked:.1f} s)"
+        # the helper holds the mutex for a minute: a refresh that waited for it would take that long, while
+        # a loaded machine may stretch the three-second wait by several seconds
+        assert blocked < 30.0, f"the refresh waited for the other process ({blocked:.1f} s)"
         assert holder.poll() is None, "the helper let go too early for the test to mean anything"
 
         s.post(MAIN, WM_CLOSE)
