@@ -24,6 +24,13 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 
 macro(brisalo_compile_options)
     add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+    # At -O3 and -Os, GCC 12 inlines the standard containers deep enough to report copies out of
+    # bounds, overflowing or overlapping where none can happen (an insert into a fresh vector,
+    # "text" + std::string); every build type must build, so those three analyses are left to the
+    # everyday -O2 build, where they hold.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12)
+        add_compile_options("$<$<CONFIG:Release,MinSizeRel>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-restrict>")
+    endif()
     if(BRISALO_WIN32)
         # Only our own DLLs may be needed next to the program.
         add_link_options(-static -static-libgcc -static-libstdc++)
