@@ -9,6 +9,9 @@ rm -f build/results/*.xml
 trees=(build/native)
 fail_build=0
 scripts/build.sh native || fail_build=1
+# Release builds must build too; their unit tests run as well (the benchmarks once, natively, suffice)
+scripts/build.sh release || fail_build=1
+trees+=(build/release)
 scripts/build.sh win32 || fail_build=1
 wintree=$(scripts/build.sh wintest | tail -n 1) || fail_build=1
 [ -n "$wintree" ] && trees+=("$wintree")
@@ -20,7 +23,8 @@ for t in "${trees[@]}"; do
     [ -f "$t/CTestTestfile.cmake" ] || continue
     echo "== ctest in $t"
     name=$(basename "$t")
-    (cd "$t" && ctest -j "$(nproc)" --output-on-failure --timeout 900 --output-junit "$PWD/../results/$name.xml") \
+    skip=(); [ "$t" = build/release ] && skip=(-LE bench)
+    (cd "$t" && ctest -j "$(nproc)" "${skip[@]}" --output-on-failure --timeout 900 --output-junit "$PWD/../results/$name.xml") \
         | grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* Passed|^ *Start +[0-9]+: '
 done
 for arch in 32 64; do BRISALO_WINE_ARCH=$arch bash -c 'source scripts/wine-env.sh; brisalo_wine_down'; done

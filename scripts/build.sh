@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds the trees.  Usage: scripts/build.sh [native] [win32] [wintest] [fuzz]
+# Configures and builds the trees.  Usage: scripts/build.sh [native] [release] [win32] [wintest] [fuzz]
 #   native  - build/native, Linux g++: portable modules, unit tests, benchmarks, host tools
+#   release - build/release, the native tree as a Release (-O3) build: the optimiser's deeper
+#             analysis warns where the everyday build does not, and warnings are errors
 #   win32   - build/win32, MinGW-w64 i686: the product, staged in build/win32/Brisalo6
 #   wintest - the tree whose Windows tests run under Wine here: build/win32 itself where this
 #             machine runs PE32 programs, otherwise build/win64 (x86_64, same sources)
@@ -37,6 +39,9 @@ for what in "$@"; do
         native)
             configure build/native
             build build/native ;;
+        release)
+            configure build/release -DCMAKE_BUILD_TYPE=Release
+            build build/release ;;
         win32)
             configure build/win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw32.cmake -DBRISALO_WINE_TESTS=$pe32 \
                 -DBRISALO_HOST_BIN="$HOST_BIN"
