@@ -7,6 +7,7 @@
 #include "app/document_window.h"
 #include "app/picture_dialogs.h"
 #include "app/resource.h"
+#include "app/transform_input.h"
 #include "document/document_hooks.h"
 #include "document/document_save.h"
 #include "document/layer_transform.h"
@@ -14,6 +15,7 @@
 #include "document/picture_export.h"
 #include "document/picture_import.h"
 #include "document/vkd_file.h"
+#include "paint/tool_table.h"
 #include "platform/files.h"
 #include "widgets/layers.h"
 #include "widgets/messages.h"
@@ -82,6 +84,7 @@ void InstallPictureDesk(const PictureScreen& s)
     if (s.saveAsDialog)
         g_exportHooks.saveAsDialog = s.saveAsDialog;
     InstallPictureImport();
+    InstallTransformInput();
 }
 
 void ReleasePictureDesk()
@@ -95,12 +98,17 @@ void ReleasePictureDesk()
     delete retired;
     retired = nullptr;
     ResetExportHooks();
+    ResetTransformHooks();
     screen = {};
 }
 
 int PictureFileCommand(int command, intptr_t parameter, int (*next)(int, intptr_t))
 {
     Document* doc = CurrentDocument();
+    // Choosing a tool while a transform is edited applies the transform first, as Enter would; the
+    // chosen tool then replaces the one the transform gave back.
+    if (doc && doc->transformActive && paint::FindToolButton(command))
+        ApplyLayerTransform(doc);
     switch (command) {
     case kCmdSaveAs:
     case IDM_EXPORT:

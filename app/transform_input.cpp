@@ -5,13 +5,15 @@
 #include "app/document_window.h"
 #include "document/layer_transform.h"
 #include "document/view_mapping.h"
+#include "paint/canvas_hooks.h"
+#include "paint/tool_ids.h"
+#include "paint/tool_state.h"
 #include "raster/lines.h"
 #include "widgets/messages.h"
 
 namespace app {
 namespace {
 
-constexpr unsigned kShiftHeld = 0x0004;   // MK_SHIFT in a mouse message's first parameter
 constexpr Colour kOutlineXor = 0xFFFFFF;
 
 // The cursor of a drag code: the handles by their direction from the centre.
@@ -34,37 +36,54 @@ int CursorFor(int code)
     return kTransformCursorNone;
 }
 
+int Press(Document* doc, uint32_t, int32_t x, int32_t y)
+{
+    TransformPress(doc, x, y);
+    return 1;
+}
+
+int Move(Document* doc, uint32_t keys, int32_t x, int32_t y)
+{
+    TransformMove(doc, x, y, (keys & paint::kKeyShift) != 0);
+    return 1;
+}
+
+int Release(Document* doc, uint32_t, int32_t, int32_t)
+{
+    TransformRelease(doc);
+    return 1;
+}
+
+int EngineTool() { return paint::CurrentTool(); }
+void SelectEngineTool(int tool) { paint::SelectTool(tool); }
+
 }  // namespace
 
-int TransformMouse(unsigned message, uintptr_t wParam, intptr_t lParam, int* cursor)
+void InstallTransformInput()
 {
-    *cursor = kTransformCursorNone;
+    g_transformHooks.currentTool = EngineTool;
+    g_transformHooks.selectTool = SelectEngineTool;
+    paint::g_canvasHooks.transformPress = Press;
+    paint::g_canvasHooks.transformMove = Move;
+    paint::g_canvasHooks.transformRelease = Release;
+}
+
+int TransformCursorAt(intptr_t lParam)
+{
     Document* doc = CurrentDocument();
     DocWindow* w = ActiveDocumentWindow();
-    if (!doc || !doc->transformActive || !w || !w->Shown())
-        return 0;
+    if (!doc || !doc->transformActive || !w || !w->Shown() || paint::CurrentTool() != kTransformTool)
+        return kTransformCursorNone;
+    if (doc->dragActive)
+        return CursorFor(static_cast<int>(doc->dragHandle));
     const platform::Point p = widgets::PointFromParam(lParam);
     const ViewMapping m = w->Mapping();
+    if (!ViewRect(m).Contains(p) || !w->HitTest(p))
+        return kTransformCursorNone;
     int32_t x = 0, y = 0;
     ScreenToDocument(m, p.x, p.y, &x, &y);
-    if (doc->dragActive) {
-        if (message == widgets::kMsgMouseMove)
-            TransformMove(doc, x, y, (wParam & kShiftHeld) != 0);
-        else if (message == widgets::kMsgLButtonUp)
-            TransformRelease(doc);
-        *cursor = CursorFor(static_cast<int>(doc->dragHandle));
-        return 1;
-    }
-    // Only the canvas of the current document's window edits the transform.
-    if (!ViewRect(m).Contains(p) || !w->HitTest(p))
-        return 0;
     int handle = 0;
-    *cursor = CursorFor(TransformHitTest(doc, x, y, &handle));
-    if (message == widgets::kMsgLButtonDown) {
-        TransformPress(doc, x, y);
-        return 1;
-    }
-    return message == widgets::kMsgMouseMove ? 0 : 1;
+    return CursorFor(TransformHitTest(doc, x, y, &handle));
 }
 
 void DrawTransformOutline(Bitmap* screen, const platform::Rect& clip)

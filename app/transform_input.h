@@ -1,6 +1,7 @@
 // The layer transform on the screen: its outline and handles drawn in XOR over the current document's
-// canvas, and the mouse on that canvas while a transform is edited (presses, drags and releases in
-// picture coordinates, and which cursor the pointer shows).
+// canvas, the pointer's shape over it, and the transform tool (100) joined to the painting engine:
+// while a transform is edited that tool is current, and the engine's canvas handlers hand its presses,
+// drags and releases to the transform like any other tool's.
 #pragma once
 #include <cstdint>
 
@@ -20,9 +21,14 @@ enum TransformCursor : int {
     kTransformCursorTurn,
 };
 
-// The canvas mouse while a transform is edited: 1 when taken.  *cursor receives what to show (also
-// for messages not taken).
-int TransformMouse(unsigned message, uintptr_t wParam, intptr_t lParam, int* cursor);
+// Assigns the transform's tool hooks (the engine's current tool) and the engine's canvas hooks of the
+// transform tool.
+void InstallTransformInput();
+
+// The shape of the pointer at a window point (a mouse message's second parameter) while the current
+// document's transform is edited with the transform tool: the dragged handle's during a drag, else
+// what lies under the point; kTransformCursorNone elsewhere.
+int TransformCursorAt(intptr_t lParam);
 
 // XOR outline of the edited transform (quadrilateral and the eight handle squares) inside clip.
 void DrawTransformOutline(Bitmap* screen, const platform::Rect& clip);

@@ -21,8 +21,7 @@ namespace {
 
 int NoTool() { return 0; }
 void NoSelect(int) {}
-void NoCapture(bool) {}
-constexpr TransformHooks kDefaultTransformHooks = {NoTool, NoSelect, NoCapture};
+constexpr TransformHooks kDefaultTransformHooks = {NoTool, NoSelect};
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -197,7 +196,6 @@ void EndEdit(Document* doc, const Rect& alsoRefresh)
     doc->transformActive = 0;
     doc->dragActive = 0;
     ReleaseLayerContents(&doc->transformLayer);
-    g_transformHooks.captureMouse(false);
     RefreshDocumentRect(doc, &area);
     g_transformHooks.selectTool(g_previousTool);
 }
@@ -322,7 +320,6 @@ void TransformPress(Document* doc, int32_t x, int32_t y)
     g_snapshotX = doc->transformLayer.props.x;
     g_snapshotY = doc->transformLayer.props.y;
     doc->dragActive = 1;
-    g_transformHooks.captureMouse(true);
 }
 
 void TransformMove(Document* doc, int32_t x, int32_t y, bool shift)
@@ -371,10 +368,8 @@ void TransformMove(Document* doc, int32_t x, int32_t y, bool shift)
 
 void TransformRelease(Document* doc)
 {
-    if (!doc || !doc->dragActive)
-        return;
-    doc->dragActive = 0;
-    g_transformHooks.captureMouse(false);
+    if (doc)
+        doc->dragActive = 0;
 }
 
 int ApplyLayerTransform(Document* doc)

@@ -32,12 +32,11 @@ enum : int { kTransformMove = 8, kTransformTurnFirst = 9 };
 // Side of the square handle around each of P1..P8.
 constexpr int32_t kTransformHandleSize = 6;
 
-// What the transform needs of the rest of the program.  Defaults: no tool (0), nothing happens.
+// What the transform needs of the rest of the program: the painting tools, so that the transform
+// tool is current while a transform is edited.  Defaults: no tool (0), nothing happens.
 struct TransformHooks {
     int (*currentTool)();
     void (*selectTool)(int tool);
-    // The mouse belongs to the canvas while a handle is dragged.
-    void (*captureMouse)(bool captured);
 };
 extern TransformHooks g_transformHooks;
 void ResetTransformHooks();
@@ -55,7 +54,7 @@ int TransformHitTest(const Document* doc, int32_t x, int32_t y, int* handle);
 
 // The transform tool's canvas input, in document coordinates.  A press hit-tests and begins a drag; a
 // move while dragging changes the geometry (shift keeps a corner drag's proportions) and rebuilds the
-// preview; a release ends the drag.
+// preview; a release ends the drag.  The canvas that delivers them holds the mouse meanwhile.
 void TransformPress(Document* doc, int32_t x, int32_t y);
 void TransformMove(Document* doc, int32_t x, int32_t y, bool shift);
 void TransformRelease(Document* doc);
