@@ -10,7 +10,9 @@
 #include "app/selection_overlay.h"
 #include "document/document_hooks.h"
 #include "document/selection.h"
+#include "paint/canvas_hooks.h"
 #include "platform/picture_clipboard.h"
+#include "select/canvas_adapters.h"
 #include "select/clipboard_data.h"
 #include "select/floating_paste.h"
 #include "select/place_image.h"
@@ -61,6 +63,8 @@ void Retire() { retired.reset(); }
 void InstallSelectionDesk()
 {
     InstallSelectionHooks();
+    InstallSelectCanvasHooks();
+    paint::g_canvasHooks.stepMarchingAnts = StepMarchingAnts;
     g_floatingPasteChanged = FloatingChanged;
     g_selectionDragChanged = DragChanged;
 }

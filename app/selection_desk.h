@@ -2,8 +2,10 @@
 // through the system clipboard, the marching ants' step, what the document windows draw and redraw
 // for selections, and the floating paste control over the canvas.
 //
-// InstallSelectionDesk connects the selection code to the document desk: selection changes, drags and
-// the floating picture redraw the windows they show in, and the undo history puts selections back.
+// InstallSelectionDesk connects the selection code to the document desk and the painting engine:
+// selection changes, drags and the floating picture redraw the windows they show in, the undo history
+// puts selections back, and the engine's canvas handlers reach the fills, gradients and selection
+// tools, and step the ants on their timer.
 // The floating paste control is offered the mouse before the canvas and Enter and Escape before the
 // tool boxes; it ends (dropping its picture into the layer) when anything else is chosen.
 #pragma once
