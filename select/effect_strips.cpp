@@ -1,7 +1,6 @@
 #include "select/effect_strips.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "raster/bmp_file.h"
 #include "raster/stretch.h"
@@ -78,30 +77,4 @@ int NextEffectPage(EffectBrowser* browser, const std::vector<std::string>& files
         return 0;
     ShowEffectPage(browser, files, first);
     return 1;
-}
-
-int32_t EffectFrameSide(double brushSize, int32_t stripHeight)
-{
-    const double size = std::round(std::clamp(brushSize, 0.0, 10000.0));
-    const double side = std::round((size + 5.0) * stripHeight / 37.0);
-    return static_cast<int32_t>(std::clamp(side, 1.0, double(kMaxBitmapSide)));
-}
-
-Bitmap* ScaledEffectStrip(const Bitmap* strip, double brushSize)
-{
-    const int frames = EffectFrameCount(strip);
-    if (frames < 1)
-        return nullptr;
-    const int32_t h = std::min(EffectFrameSide(brushSize, strip->height), kMaxBitmapSide / frames);
-    if (h < 1)
-        return nullptr;
-    Bitmap* out = NewRGBAPic(frames * h, h);
-    if (!out)
-        return nullptr;
-    for (int f = 0; f < frames; ++f)
-        if (!BlockStretch(out, f * h, 0, h, h, strip, f * strip->height, 0, strip->height, strip->height)) {
-            DeletePic(out);
-            return nullptr;
-        }
-    return out;
 }

@@ -4,8 +4,7 @@
 // A strip of W × H holds W / H frames of H × H side by side; its pixels carry alpha (a strip without
 // alpha is opaque).  The browser keeps the index of the first effect shown and one slot per
 // thumbnail place (at most 10 a page); a file that cannot be read leaves its slot empty.  Choosing a
-// slot makes its strip the stamp, scaled to the brush size: the frame side follows the size and the
-// frame count stays.
+// slot hands its strip to the painting engine as the stamp, which scales it to the brush size.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -44,9 +43,3 @@ int PreviousEffectPage(EffectBrowser* browser, const std::vector<std::string>& f
 // changed.
 int NextEffectPage(EffectBrowser* browser, const std::vector<std::string>& files);
 void ReleaseEffectBrowser(EffectBrowser* browser);
-
-// The stamp's frame side for a brush size: round((round(size) + 5) × H / 37), at least 1.
-int32_t EffectFrameSide(double brushSize, int32_t stripHeight);
-// The strip scaled so that every frame is EffectFrameSide on each side (frames stretched one by one,
-// so none bleeds into its neighbour); a new RGBA picture, null on failure.
-Bitmap* ScaledEffectStrip(const Bitmap* strip, double brushSize);

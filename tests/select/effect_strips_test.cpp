@@ -7,19 +7,19 @@
 #include "doc_fixture.h"
 #include "raster/bmp_file.h"
 #include "scratch_folder.h"
+#include "document/document_hooks.h"
+#include "paint/stamp.h"
 #include "select/effect_strips.h"
 
 namespace {
 
-// A strip of `frames` frames of side `side`, frame f filled with the colour f + 1 (opaque) but
-// for a transparent top-left pixel.
+// A strip of `frames` frames of side `side`, the lower half of frame f filled with the colour f + 1
+// (opaque), the upper half transparent.
 Bitmap* Strip(int frames, int32_t side)
 {
     Bitmap* b = NewRGBAPic(frames * side, side);
-    for (int f = 0; f < frames; ++f) {
-        FillArgb(b, f * side, 0, side, side, 0xFF000000u | static_cast<uint32_t>(f + 1));
-        SetArgb(b, f * side, 0, 0);
-    }
+    for (int f = 0; f < frames; ++f)
+        FillArgb(b, f * side, side / 2, side, side - side / 2, 0xFF000000u | static_cast<uint32_t>(f + 1));
     return b;
 }
 
@@ -60,7 +60,8 @@ TEST_F(EffectStrips, PagesMoveByTenAndTheLastPageEndsWithTheLastFile)
     EXPECT_EQ(browser.slots[7].thumbnail, nullptr);
     ASSERT_NE(browser.slots[6].thumbnail, nullptr);
     EXPECT_EQ(browser.slots[6].thumbnail->width, kEffectThumbSide);
-    EXPECT_EQ(Argb(browser.slots[6].thumbnail, 20, 20), 0xFF000001u);   // the first frame
+    EXPECT_EQ(Argb(browser.slots[6].thumbnail, 20, 30), 0xFF000001u);   // the first frame
+    EXPECT_EQ(Argb(browser.slots[6].thumbnail, 20, 10) >> 24, 0u);     // with its alpha
 
     const int firsts[] = {10, 15, 15};
     for (int expected : firsts) {
@@ -89,27 +90,29 @@ TEST_F(EffectStrips, PagesMoveByTenAndTheLastPageEndsWithTheLastFile)
     EXPECT_TRUE(browser.slots[0].path.empty());
 }
 
-TEST_F(EffectStrips, FrameSideFollowsTheBrushSizeAndKeepsTheFrameCount)
+// A chosen effect as the engine prints it: scaled for the brush size, frame after frame.
+TEST_F(EffectStrips, ChosenStripIsScaledForTheBrushAndPrintsItsFramesInTurn)
 {
-    EXPECT_EQ(EffectFrameSide(32, 74), 74);
-    EXPECT_EQ(EffectFrameSide(0, 74), 10);
-    EXPECT_EQ(EffectFrameSide(31.6, 74), 74);   // the size is rounded first
-    EXPECT_EQ(EffectFrameSide(0, 2), 1);        // never less than a pixel
-
     Bitmap* strip = Strip(3, 74);
-    Bitmap* scaled = ScaledEffectStrip(strip, 0);
-    ASSERT_NE(scaled, nullptr);
-    EXPECT_EQ(scaled->width, 30);
-    EXPECT_EQ(scaled->height, 10);
-    for (int f = 0; f < 3; ++f)   // each frame keeps its own colour to its edges
-        EXPECT_EQ(Argb(scaled, f * 10 + 9, 5), 0xFF000000u | static_cast<uint32_t>(f + 1)) << f;
-    DeletePic(scaled);
+    ASSERT_EQ(paint::SetStampPicture(strip, EffectFrameCount(strip)), 1);
     DeletePic(strip);
+    EXPECT_EQ(paint::ScaleStamp(32), 74);
+    EXPECT_EQ(paint::ScaleStamp(0), 10);
 
-    // Not a strip: a picture narrower than it is tall.
-    Bitmap* tall = NewRGBAPic(3, 4);
-    EXPECT_EQ(ScaledEffectStrip(tall, 10), nullptr);
-    DeletePic(tall);
+    ResetDocumentHooks();
+    SetNewDocumentDefaults(40, 40, 0, "Untitled");
+    Document* doc = CreateDocument(nullptr);
+    Layer* layer = doc->current;
+    std::vector<uint32_t> printed;
+    for (int dab = 0; dab < 4; ++dab) {
+        paint::StampRoutine(doc, layer, 20, 20);
+        printed.push_back(Argb(layer->pixels, 18, 22));
+    }
+    EXPECT_EQ(printed, (std::vector<uint32_t>{0xFF000001u, 0xFF000002u, 0xFF000003u, 0xFF000001u}));
+    // the frames' transparent upper half left the white background as it was
+    EXPECT_EQ(Argb(layer->pixels, 18, 16), 0xFFFFFFFFu);
+    CloseDocument(doc);
+    paint::ReleaseStamp();
 }
 
 }  // namespace
