@@ -119,8 +119,9 @@ bool Chalk(const std::string& dir)
 void RoundBrush(Sprite& s, RGBA paint, float belly)
 {
     const Frame& f = kDiagonal;
-    Tint bristles = [paint, f](float x, float y) {
-        float u = (x - f.origin.x) * std::cos(f.angle) + (y - f.origin.y) * std::sin(f.angle);
+    Tint bristles = [paint](float x, float y) {
+        const Frame& d = kDiagonal;   // a constant: read, not captured
+        float u = (x - d.origin.x) * std::cos(d.angle) + (y - d.origin.y) * std::sin(d.angle);
         RGB c = Mix(RGB{paint.r, paint.g, paint.b}, Hex(0x6B4A2E), std::clamp((u - 3.f) / 5.f, 0.f, 1.f));
         return Opaque(c);
     };
@@ -218,8 +219,9 @@ bool Eyedropper(const std::string& dir)
 {
     Sprite s(kSide, kSide);
     const Frame& f = kDiagonal;
-    Tint glass = [f](float x, float y) {
-        float u = (x - f.origin.x) * std::cos(f.angle) + (y - f.origin.y) * std::sin(f.angle);
+    Tint glass = [](float x, float y) {
+        const Frame& d = kDiagonal;   // a constant: read, not captured
+        float u = (x - d.origin.x) * std::cos(d.angle) + (y - d.origin.y) * std::sin(d.angle);
         return u < 6 ? Opaque(Hex(0x2F6FB2)) : Opaque(Hex(0xDDEEF8));
     };
     Render(s, {{Quad(f, 0.8f, 0.6f, 14, 1.9f), glass},

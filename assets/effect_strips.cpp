@@ -236,7 +236,7 @@ void Flower(Sprite& s, Pt c, int petals, float r, float a, RGB petal, RGB heart,
         Pt pc{c.x + std::sin(pa) * r * 0.55f, c.y - std::cos(pa) * r * 0.55f};
         Shape p = Oval(pc, r * petalWidth, r * 0.5f, pa);
         s.Fill(Grow(p, 0.8f), Opaque(Darker(petal, 0.25f)));
-        s.Fill(p, [pc, r, petal, c](float x, float y) {
+        s.Fill(p, [r, petal, c](float x, float y) {
             float t = std::clamp(std::hypot(x - c.x, y - c.y) / r, 0.f, 1.f);
             return Opaque(Mix(Darker(petal, 0.08f), Lighter(petal, 0.45f), t));
         });
