@@ -3,10 +3,10 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "tests/common/scratch_folder.h"
 #include "raster/bmp_file.h"
 
 namespace {
@@ -100,13 +100,13 @@ Bytes MakeBmp(const Dib& d)
     return b;
 }
 
+// Every test runs in its own process, in parallel with the others: the file lives in a folder
+// of its own so that two tests never write or remove each other's file.
 class TempFile {
 public:
     explicit TempFile(const Bytes& content)
     {
-        static int counter = 0;
-        path_ = (std::filesystem::temp_directory_path() /
-                 ("bmp_read_test_" + std::to_string(counter++) + ".bmp")).string();
+        path_ = folder_.File("picture.bmp");
         std::FILE* f = std::fopen(path_.c_str(), "wb");
         EXPECT_NE(f, nullptr);
         if (f) {
@@ -115,10 +115,10 @@ public:
             std::fclose(f);
         }
     }
-    ~TempFile() { std::remove(path_.c_str()); }
     const char* path() const { return path_.c_str(); }
 
 private:
+    ScratchFolder folder_;
     std::string path_;
 };
 
