@@ -9,6 +9,7 @@
 #include "app/painting_sound.h"
 #include "app/settings.h"
 #include "app/shell_seams.h"
+#include "app/tool_cursor.h"
 #include "paint/canvas_hooks.h"
 #include "paint/canvas_input.h"
 #include "paint/tablet.h"
@@ -16,7 +17,6 @@
 #include "paint/tool_settings.h"
 #include "paint/tool_state.h"
 #include "paint/tool_table.h"
-#include "platform/cursors.h"
 #include "platform/tablet.h"
 #include "widgets/message_box.h"
 #include "widgets/messages.h"
@@ -63,10 +63,7 @@ bool PaintTimer(unsigned id)
 
 void SoundStart(int32_t tool) { PaintingSoundStart(tool, paint::g_input.medium); }
 
-void ShowToolCursor(const char* name)
-{
-    platform::ShowCursorFile(name ? ProgramDir() + "cursor\\" + name + ".ncr" : std::string());
-}
+void SetToolCursor(const char* name) { app::ShowToolCursor(name); }
 
 bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -113,10 +110,11 @@ void StartPaintEngine()
 {
     paint::LoadToolSettings(kStore);
     paint::SetPaperFolderBase(ProgramDir());
+    app::SetCursorFolderBase(ProgramDir());
     paint::g_canvasHooks.startTimer = StartTimer;
     paint::g_canvasHooks.stopTimer = StopTimer;
     paint::g_canvasHooks.messageBox = EngineMessage;
-    paint::g_canvasHooks.setCursor = ShowToolCursor;
+    paint::g_canvasHooks.setCursor = SetToolCursor;
     paint::g_canvasHooks.keyHeld = KeyHeld;
     paint::g_canvasHooks.scrollView = ScrollView;
     paint::g_canvasHooks.zoomAt = ZoomAtPoint;
