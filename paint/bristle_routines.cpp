@@ -51,11 +51,10 @@ int StreakLightness(int lightness, int level)
 
 void OilBrushRoutine(Document* doc, Layer* layer, double x, double y)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, true, &a))
+    if (!PlaceTipDab(doc, layer, x, y, true, &a))
         return;
+    const Tip* tip = g_dab.tip;
     const Colour paint = PressureColour(BristlePaint(), BackgroundColour());
     const bool paper = PaperOn();
     for (int32_t py = a.y0; py < a.y1; ++py) {
@@ -76,11 +75,10 @@ void OilBrushRoutine(Document* doc, Layer* layer, double x, double y)
 // shows the marks of the hairs; the big transparent brush lays the same marks as a thin glaze.
 void BigBrushRoutine(Document* doc, Layer* layer, double x, double y)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, true, &a))
+    if (!PlaceTipDab(doc, layer, x, y, true, &a))
         return;
+    const Tip* tip = g_dab.tip;
     const Colour paint = PressureColour(BristlePaint(), BackgroundColour());
     const bool paper = PaperOn();
     const bool glaze = CurrentTool() == kToolBigTransparent;
@@ -106,11 +104,10 @@ void BigBrushRoutine(Document* doc, Layer* layer, double x, double y)
 
 void ThickPaintRoutine(Document* doc, Layer* layer, double x, double y)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, false, &a))
+    if (!PlaceTipDab(doc, layer, x, y, false, &a))
         return;
+    const Tip* tip = g_dab.tip;
     const bool thick = CurrentTool() == kToolBigThick;
     const int amount = thick ? 255 : TubePaintAmount(HeadIndexForSize(g_dab.dabSize));
     const Colour background = BackgroundColour();

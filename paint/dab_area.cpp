@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "document/layer_growth.h"
+#include "paint/stroke.h"
 
 namespace paint {
 namespace {
@@ -70,6 +71,17 @@ int ScaledCoverage(const Tip& tip, const DabArea& a, double left, double top, do
     if (i < 0 || j < 0 || i >= tip.width || j >= tip.height)
         return 0;
     return tip.At(i, j);
+}
+
+bool PlaceTipDab(Document* doc, Layer* layer, double x, double y, bool resampled, DabArea* out)
+{
+    g_dab.dabReady = 0;
+    const Tip* tip = g_dab.tip;
+    if (!tip) {
+        *out = DabArea{};
+        return false;
+    }
+    return PlaceDab(doc, layer, x, y, tip->width, tip->height, resampled, out);
 }
 
 }  // namespace paint

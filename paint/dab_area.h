@@ -32,6 +32,10 @@ struct DabArea {
 // when the dab covers nothing, or the layer cannot grow and has no pixels there.
 bool PlaceDab(Document* doc, Layer* layer, double x, double y, int32_t w, int32_t h, bool resampled, DabArea* out);
 
+// The start of every routine that lays the current tip (g_dab.tip) unscaled: the dab-ready flag is
+// cleared and the tip's dab placed; false (nothing to paint) without a tip or when PlaceDab fails.
+bool PlaceTipDab(Document* doc, Layer* layer, double x, double y, bool resampled, DabArea* out);
+
 // Coverage of layer pixel (px, py) by a resampled tip: each tip cell that overlaps the pixel adds its
 // value × the overlapping area in 64ths squared, and the sum is shifted down by 12.
 inline int ResampledCoverage(const Tip& tip, const DabArea& a, int32_t px, int32_t py)

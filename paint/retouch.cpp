@@ -40,11 +40,10 @@ int Coverage(const Document* doc, const DabArea& a, int tipValue, int shift, int
 template <typename Target>
 void Retouch(Document* doc, Layer* layer, double x, double y, int shift, Target target)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, false, &a))
+    if (!PlaceTipDab(doc, layer, x, y, false, &a))
         return;
+    const Tip* tip = g_dab.tip;
     for (int32_t py = a.y0; py < a.y1; ++py) {
         uint8_t* px = a.Pixel(a.x0, py);
         for (int32_t x0 = a.x0; x0 < a.x1; ++x0, px += 4) {
@@ -100,11 +99,10 @@ struct Snapshot {
 // lend it no colour of their own; the result's alpha says how much paint there was.
 void Filter(Document* doc, Layer* layer, double x, double y, bool sharpen)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, false, &a))
+    if (!PlaceTipDab(doc, layer, x, y, false, &a))
         return;
+    const Tip* tip = g_dab.tip;
     Snapshot snap;
     if (!snap.Take(a))
         return;
@@ -172,13 +170,14 @@ void SharpenRoutine(Document* doc, Layer* layer, double x, double y) { Filter(do
 
 void CloneRoutine(Document* doc, Layer* layer, double x, double y)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
-    if (g_input.cloneOffsetX == kNoCloneSource)
+    if (g_input.cloneOffsetX == kNoCloneSource) {
+        g_dab.dabReady = 0;
         return;
+    }
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, false, &a))
+    if (!PlaceTipDab(doc, layer, x, y, false, &a))
         return;
+    const Tip* tip = g_dab.tip;
     // The source: the layer chosen with the source point while it is locked and still in the
     // picture, else the layer painted on.  Reading the layer painted on goes through its copy from
     // before the stroke, so the pen never picks up what it has just laid.
@@ -211,11 +210,10 @@ void CloneRoutine(Document* doc, Layer* layer, double x, double y)
 
 void EraserRoutine(Document* doc, Layer* layer, double x, double y)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, true, &a))
+    if (!PlaceTipDab(doc, layer, x, y, true, &a))
         return;
+    const Tip* tip = g_dab.tip;
     const bool transparent = g_toolSettings.eraseToTransparency != 0;
     const Colour back = BackgroundColour();
     for (int32_t py = a.y0; py < a.y1; ++py) {
@@ -240,11 +238,10 @@ void EraserRoutine(Document* doc, Layer* layer, double x, double y)
 
 void RedEyeRoutine(Document* doc, Layer* layer, double x, double y)
 {
-    const Tip* tip = g_dab.tip;
-    g_dab.dabReady = 0;
     DabArea a;
-    if (!tip || !PlaceDab(doc, layer, x, y, tip->width, tip->height, true, &a))
+    if (!PlaceTipDab(doc, layer, x, y, true, &a))
         return;
+    const Tip* tip = g_dab.tip;
     const int reference = ColourToHls(ForegroundColour()).hue;
     for (int32_t py = a.y0; py < a.y1; ++py) {
         uint8_t* px = a.Pixel(a.x0, py);

@@ -33,6 +33,34 @@ void HalfExtents(int32_t* hw, int32_t* hh)
 }
 
 // Bounding box of a segment widened by the dab's half extents, limited to the picture.
+// Where the dabs of a straight segment go: the carry of the last segment plus the segment's length
+// is walked in steps of the spacing from a start point carry behind (x0, y0).
+struct SegmentWalk {
+    double total = 0, n = 0;   // the distance walked and the dabs it holds
+    double ux = 0, uy = 0;     // unit direction
+    double sx = 0, sy = 0;     // the start point
+};
+
+// False when the segment lays no dab: too short for the spacing (the carry grows), or zero spacing,
+// which lays none rather than looping for ever.
+bool StartSegmentWalk(int32_t x0, int32_t y0, int32_t x1, int32_t y1, SegmentWalk* w)
+{
+    const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    w->total = g_dab.carry + length;
+    if (!(g_dab.spacing > 0.0) || w->total < g_dab.spacing) {
+        if (g_dab.spacing > 0.0)
+            g_dab.carry = w->total;
+        return false;
+    }
+    w->n = std::floor(w->total / g_dab.spacing);
+    w->ux = dx / length;
+    w->uy = dy / length;
+    w->sx = x0 - g_dab.carry * w->ux;
+    w->sy = y0 - g_dab.carry * w->uy;
+    return true;
+}
+
 Rect SegmentBox(const Document* doc, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t hw, int32_t hh)
 {
     const int64_t l = int64_t{std::min(x0, x1)} - hw - 1, t = int64_t{std::min(y0, y1)} - hh - 1;
@@ -162,18 +190,10 @@ int PaintSegment(Document* doc, int32_t x0, int32_t y0, int32_t x1, int32_t y1)
         FinishSegment(doc, box);
         return 1;
     }
-    const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    const double total = g_dab.carry + length;
-    if (!(g_dab.spacing > 0.0) || total < g_dab.spacing) {
-        // zero spacing lays no dabs rather than looping for ever
-        if (g_dab.spacing > 0.0)
-            g_dab.carry = total;
+    SegmentWalk w;
+    if (!StartSegmentWalk(x0, y0, x1, y1, &w))
         return 0;
-    }
-    const double n = std::floor(total / g_dab.spacing);
-    const double ux = dx / length, uy = dy / length;
-    const double sx = x0 - g_dab.carry * ux, sy = y0 - g_dab.carry * uy;
+    const double total = w.total, n = w.n, ux = w.ux, uy = w.uy, sx = w.sx, sy = w.sy;
 
     double sizeSlope = 0.0, pressureSlope = 0.0;
     if (InterpolatesPressure()) {
@@ -243,17 +263,10 @@ int PaintLegacySegment(Document* doc, int32_t x0, int32_t y0, int32_t x1, int32_
         finish();
         return 1;
     }
-    const double dx = static_cast<double>(x1) - x0, dy = static_cast<double>(y1) - y0;
-    const double length = std::sqrt(dx * dx + dy * dy);
-    const double total = g_dab.carry + length;
-    if (!(g_dab.spacing > 0.0) || total < g_dab.spacing) {
-        if (g_dab.spacing > 0.0)
-            g_dab.carry = total;
+    SegmentWalk w;
+    if (!StartSegmentWalk(x0, y0, x1, y1, &w))
         return 0;
-    }
-    const double n = std::floor(total / g_dab.spacing);
-    const double ux = dx / length, uy = dy / length;
-    const double sx = x0 - g_dab.carry * ux, sy = y0 - g_dab.carry * uy;
+    const double total = w.total, n = w.n, ux = w.ux, uy = w.uy, sx = w.sx, sy = w.sy;
     // The size moves once per dab from where the last segment left it; the water tools keep theirs.
     const int32_t tool = g_input.tool;
     const bool keepsSize = tool == 3 || tool == 28 || tool == 34 || tool == 120 || tool == 121 || tool == 122;
