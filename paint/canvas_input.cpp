@@ -69,7 +69,9 @@ bool PaintsShapes(int32_t t) { return PaintsMediaSegments(t) || PaintsBristles(t
 
 void RecordPointer(uint32_t message, const ViewMapping& view, int32_t x, int32_t y)
 {
-    if (!IsSelectionTool(g_input.tool))
+    // Nor the layer transform's drags: the transform has no record of its own, and its drags played
+    // back with the tool that was current before it would paint strokes that never were.
+    if (!IsSelectionTool(g_input.tool) && g_input.tool != kToolTransform)
         g_tutorialHooks.pointerEvent(message, x - view.viewLeft, y - view.viewTop);
 }
 

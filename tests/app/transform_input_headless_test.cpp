@@ -11,6 +11,7 @@
 #include "app/picture_desk.h"
 #include "app/resource.h"
 #include "document/layer_transform.h"
+#include "document/tutorial_hooks.h"
 #include "document/undo.h"
 #include "document/view_mapping.h"
 #include "paint/canvas_hooks.h"
@@ -36,6 +37,7 @@ struct TransformInputTest : ::testing::Test {
     {
         previous = platform::SetHost(&host);
         ResetDocumentHooks();
+        ResetTutorialHooks();
         ResetUndoUiHooks();
         paint::ResetCanvasHooks();
         paint::ResetToolState();
@@ -59,6 +61,7 @@ struct TransformInputTest : ::testing::Test {
         paint::ResetCanvasHooks();
         paint::ResetCanvasInput();
         ResetDocumentHooks();
+        ResetTutorialHooks();
         platform::SetHost(previous);
     }
     // A picture point as the window point the mouse message carries.
@@ -90,8 +93,13 @@ TEST_F(TransformInputTest, TheCanvasDragsTheTransformAndEnterGivesTheToolBack)
     ASSERT_EQ(doc->transformActive, 1u);
     EXPECT_EQ(paint::CurrentTool(), paint::kToolTransform);
 
-    // inside the outline: a move by (40, 30); the layer itself waits for Enter
+    // inside the outline: a move by (40, 30); the layer itself waits for Enter.  A recording lesson
+    // gets no pointer records of it (played back with another tool they would paint).
+    static int pointerRecords;
+    pointerRecords = 0;
+    g_tutorialHooks.pointerEvent = [](uint32_t, int32_t, int32_t) { ++pointerRecords; };
     Drag(At(40, 40), At(80, 70));
+    EXPECT_EQ(pointerRecords, 0);
     EXPECT_EQ(doc->dragActive, 0u);
     const TransformPoint p1 = TransformPointAt(doc, 1);
     EXPECT_EQ(p1.x, 50);
