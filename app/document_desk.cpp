@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "app/document_window.h"
+#include "app/picture_desk.h"
 #include "app/sound.h"
 #include "document/document_core.h"
 #include "document/document_save.h"
+#include "document/layer_transform.h"
 #include "document/undo.h"
 #include "document/vkd_file.h"
 #include "platform/files.h"
@@ -52,7 +54,7 @@ int DocumentMessage(const char* text, const char* caption)
     if (text == kSavePromptText || (text && std::strcmp(text, kSavePromptText) == 0))
         kind = widgets::kBoxYesNoCancel;
     else if (text == kVkdHigherVersionText || text == kSaveFailedText || text == kUnreadableFile ||
-             text == kUnreadableRecentFile)
+             text == kUnreadableRecentFile || text == kUnreadablePicture || text == kTextLayerTransformText)
         kind = widgets::kBoxOk;
     return widgets::SkinnedMessageBox(caption, text, kind);
 }

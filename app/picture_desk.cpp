@@ -21,10 +21,12 @@
 #include "widgets/messages.h"
 
 namespace app {
+
+const char* const kUnreadablePicture = "This file cannot be opened.";
+
 namespace {
 
 PictureScreen screen{};
-const char* const kUnreadablePicture = "This file cannot be opened.";
 
 // The size dialog on the modal layer.  It reports from inside itself, so it is only taken off the
 // layer then and destroyed at the next opening or at the end.

@@ -37,4 +37,7 @@ int PictureShortcut(int key, bool shift);
 // Enter and Escape while a transform is edited; 0 for other keys or with no transform.
 int TransformKey(int key);
 
+// Told when a picture to insert cannot be read.
+extern const char* const kUnreadablePicture;
+
 }  // namespace app
