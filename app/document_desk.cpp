@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/acquire.h"
 #include "app/document_window.h"
 #include "app/picture_desk.h"
 #include "app/sound.h"
@@ -54,7 +55,8 @@ int DocumentMessage(const char* text, const char* caption)
     if (text == kSavePromptText || (text && std::strcmp(text, kSavePromptText) == 0))
         kind = widgets::kBoxYesNoCancel;
     else if (text == kVkdHigherVersionText || text == kSaveFailedText || text == kUnreadableFile ||
-             text == kUnreadableRecentFile || text == kUnreadablePicture || text == kTextLayerTransformText)
+             text == kUnreadableRecentFile || text == kUnreadablePicture || text == kTextLayerTransformText ||
+             text == kNoInputDeviceText)
         kind = widgets::kBoxOk;
     return widgets::SkinnedMessageBox(caption, text, kind);
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "app/acquire.h"
 #include "app/app.h"
 #include "app/box_commands.h"
 #include "app/command_chain.h"
@@ -31,6 +32,7 @@
 #include "document/vkd_file.h"
 #include "paint/tool_state.h"
 #include "platform/picture_clipboard.h"
+#include "platform/scanner.h"
 #include "platform/text.h"
 #include "platform/win32/win32_host.h"
 #include "raster/bmp_file.h"
@@ -93,7 +95,7 @@ int OpenCommand(int command, intptr_t parameter)
 {
     if (command == kCmdOpen && tutorialPlaying)
         return 1;
-    return FileOpenCommand(command, parameter);
+    return AcquireCommand(command, parameter) || FileOpenCommand(command, parameter);
 }
 
 // The document core's text questions (the layer's new name) in the program's prompt.
@@ -286,6 +288,7 @@ bool CreateWorkspace(HWND wnd)
     // 2. text-tool font
     LoadTextFont(&textFont);
     // 3. scanner and camera input, and the picture codecs
+    InstallAcquisition(platform::SystemScanner());
     g_shellSeams.openScanner(wnd);
     InitGraphFileIO(wnd);
     // 4. a busy start: the mouse is ours and shows the wait cursor
