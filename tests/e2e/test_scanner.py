@@ -54,7 +54,8 @@ def main():
 
         # 1. the driver on the real source manager: selection, both devices' pictures, refusals
         tests = s.start(os.path.join(s.tree, "bin", "scanner_win32_tests.exe"), cwd=os.path.join(s.tree, "bin"))
-        rc = s.wait_exit(tests, 180)
+        # the driver's tests stop themselves after 90 s; the margin keeps a loaded machine apart
+        rc = s.wait_exit(tests, 120)
         if rc != 0:
             print(s.diagnosis(), file=sys.stderr)
         assert rc == 0, f"scanner_win32_tests ended with {rc}"

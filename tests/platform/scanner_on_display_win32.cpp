@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -41,10 +42,25 @@ bool InstallSource()
     return CopyFileA(source.c_str(), (folder + "\\sane.ds").c_str(), FALSE) != 0;
 }
 
+// A selection window nobody answers or a source that never hands its picture over would hold the
+// modal loop for ever: the whole run ends with a failure after this time instead.
+constexpr DWORD kRunLimitMillis = 90000;
+
+DWORD WINAPI Watchdog(void*)
+{
+    Sleep(kRunLimitMillis);
+    std::fprintf(stderr, "scanner tests still running after %lu s: stopped\n", kRunLimitMillis / 1000);
+    std::fflush(stderr);
+    TerminateProcess(GetCurrentProcess(), 3);
+    return 0;
+}
+
 class ScannerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
+        if (HANDLE watchdog = CreateThread(nullptr, 0, Watchdog, nullptr, 0, nullptr))
+            CloseHandle(watchdog);
         ASSERT_TRUE(InstallSource());
         WNDCLASSA wc{};
         wc.lpfnWndProc = Proc;
