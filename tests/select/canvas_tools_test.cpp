@@ -7,10 +7,12 @@
 #include "document/layer_list.h"
 #include "paint/canvas_hooks.h"
 #include "paint/canvas_input.h"
+#include "paint/stroke.h"
 #include "paint/tool_ids.h"
 #include "paint/tool_settings.h"
 #include "paint/tool_state.h"
 #include "select/canvas_adapters.h"
+#include "select/select_options.h"
 #include "select_fixture.h"
 
 namespace {
@@ -71,6 +73,17 @@ TEST_F(CanvasTools, SelectionDragsBucketAndGradientReachTheirCode)
     EXPECT_EQ(At(5, 10) & 0xFFFFFF, 0x000000u);
     EXPECT_EQ(At(24, 10) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(At(40, 10), 0xFFFFFFFFu);   // outside the selection
+
+    // the fills hand their stroke only what they changed, which is all its undo record keeps
+    SetTolerance(255);
+    for (int32_t tool : {paint::kToolBucket, paint::kToolGradient}) {
+        paint::BeginStroke(doc);
+        ASSERT_EQ(tool == paint::kToolBucket ? paint::g_canvasHooks.floodFill(doc, tool, 6, 6)
+                                             : paint::g_canvasHooks.gradient(doc, tool, 5, 6, 24, 6),
+                  1);
+        EXPECT_EQ(paint::g_dab.strokeRect, SelectionBounds(doc)) << tool;
+        paint::EndStroke(doc);
+    }
 }
 
 TEST_F(CanvasTools, ToolChangeDropsTheFloatingPasteIntoTheLayer)
