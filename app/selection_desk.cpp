@@ -83,14 +83,11 @@ namespace {
 // Puts the selected pixels on the clipboard; *area receives where they came from.
 int CopyOut(Document* doc, Rect* area)
 {
-    Bitmap* picture = doc ? CopySelectedPixels(doc, area) : nullptr;
-    if (!picture)
-        return 0;
     std::vector<uint8_t> own, dib;
-    const bool packed = PackPrivatePicture(picture, &own) &&
-                        PackOpaqueDib(picture, platform::SystemColour(kClipboardBackdropSysColour), &dib);
-    DeletePic(picture);
-    return packed && platform::SetClipboardPictures(own, dib) ? 1 : 0;
+    return PackSelectedPixels(doc, platform::SystemColour(kClipboardBackdropSysColour), &own, &dib, area) &&
+                   platform::SetClipboardPictures(own, dib)
+               ? 1
+               : 0;
 }
 
 }  // namespace
@@ -117,8 +114,7 @@ int PasteClipboard(Document* doc)
     bool own = false;
     if (!platform::GetClipboardPicture(&block, &own))
         return 0;
-    Bitmap* picture = own ? UnpackPrivatePicture(block.data(), block.size())
-                          : UnpackForeignDib(block.data(), block.size());
+    Bitmap* picture = UnpackClipboardPicture(block, own);
     if (!picture)
         return 0;
     int32_t x = 0, y = 0;

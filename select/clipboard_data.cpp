@@ -143,3 +143,25 @@ Bitmap* UnpackForeignDib(const void* data, size_t size)
     DeletePic(rgb);
     return rgba;
 }
+
+bool PackSelectedPixels(const Document* doc, Colour backdrop, std::vector<uint8_t>* own, std::vector<uint8_t>* dib,
+                        Rect* area)
+{
+    own->clear();
+    dib->clear();
+    Bitmap* picture = CopySelectedPixels(doc, area);
+    if (!picture)
+        return false;
+    const bool packed = PackPrivatePicture(picture, own) && PackOpaqueDib(picture, backdrop, dib);
+    DeletePic(picture);
+    if (!packed) {
+        own->clear();
+        dib->clear();
+    }
+    return packed;
+}
+
+Bitmap* UnpackClipboardPicture(const std::vector<uint8_t>& block, bool isPrivate)
+{
+    return isPrivate ? UnpackPrivatePicture(block.data(), block.size()) : UnpackForeignDib(block.data(), block.size());
+}

@@ -35,3 +35,12 @@ Bitmap* UnpackPrivatePicture(const void* data, size_t size);
 // A standard bitmap of another program (any packed DIB the raster library reads) as a new RGBA
 // picture at full opacity; null when it cannot be read.
 Bitmap* UnpackForeignDib(const void* data, size_t size);
+
+// What a copy hands the clipboard: the selected pixels of the current layer under both formats, the
+// standard bitmap laid over backdrop.  *area receives where they came from.  False (both blocks
+// empty) when no selected pixel lies on the layer or memory runs out.
+bool PackSelectedPixels(const Document* doc, Colour backdrop, std::vector<uint8_t>* own, std::vector<uint8_t>* dib,
+                        Rect* area);
+// The picture a paste takes from a clipboard block: the private format's exactly, another program's
+// bitmap at full opacity.  Null when the block cannot be read.
+Bitmap* UnpackClipboardPicture(const std::vector<uint8_t>& block, bool isPrivate);
