@@ -28,6 +28,7 @@ const char* const kUsage =
     "usage: brisalo info --json FILE.vkd | brisalo render FILE.vkd OUT.bmp | brisalo resave IN.vkd OUT.vkd | "
     "brisalo export IN.vkd OUT.{bmp,tif,jpg,tga,gif,pcx,png} | brisalo import IN.{bmp,tif,jpg,tga,gif,pcx,png} OUT.vkd | "
     "brisalo fill|gradient|select IN.vkd ... (run one of them alone for its arguments) | "
+    "brisalo edit IN.vkd OUT.vkd STEP... (selections, fills, the clipboard and stamps) | "
     "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd | "
     "brisalo swatches OUT.bmp [PROGRAM_DIR]";
 

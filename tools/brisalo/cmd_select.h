@@ -8,6 +8,8 @@
 //   brisalo select IN.vkd magic X Y TOLERANCE OUT.bmp
 //       the selection the tool makes on the top layer, as a grey picture of the canvas (white
 //       selected); ellipse and polygon edges antialiased
+//   brisalo edit IN.vkd OUT.vkd STEP...
+//       a scenario of these tools and the clipboard's (cmd_edit.h)
 #pragma once
 #include <cstdio>
 
