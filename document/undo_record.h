@@ -8,12 +8,16 @@
 
 struct UndoRecord {
     bool undone;                 // between the cursor and the redo end
-    int32_t index;               // layer index from the top (0, 1, 2, 4, 7, 8, 9; 16: the source)
+    int32_t index;               // layer index from the top (0, 1, 2, 4, 7, 8, 9; 3: the merged layer;
+                                 // 16: the source)
     Rect rect;                   // 0: document rectangle of the change
     Bitmap* before;              // 0, 9
     Bitmap* after;
     int16_t beforeX, beforeY;    // 9: layer position before and after the transform
     int16_t afterX, afterY;
+    // Layers out of the document, which the record holds while they are out.  A layer that is in
+    // the document is found by its index instead: undoing or redoing a whole-document record in
+    // between reads every layer anew, and the old objects are gone.
     Layer* layer;                // 1: the removed layer; 16: the copy
     Layer* upper;                // 3: the two source layers and the merged one
     Layer* lower;

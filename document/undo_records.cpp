@@ -93,8 +93,11 @@ bool ApplyDelete(Document* doc, UndoRecord* r, bool undo)
             ReindexCurrent(doc);
             return false;
         }
-    } else if (!TakeOut(doc, r->layer)) {
-        return false;
+    } else {
+        Layer* layer = LayerAt(doc, r->index);
+        if (!TakeOut(doc, layer))
+            return false;
+        r->layer = layer;
     }
     FinishLayerChange(doc, LayerBoundsWithEffects(r->layer));
     return true;
@@ -128,12 +131,17 @@ bool ApplyNewLayer(Document* doc, UndoRecord* r, bool undo)
     return true;
 }
 
+// The merged layer stands where the upper one stood (r->index); the record owns the two source
+// layers while the merge is done and the merged one while it is undone.
 bool ApplyMerge(Document* doc, UndoRecord* r, bool undo)
 {
-    const Rect bounds = Union(Union(LayerBoundsWithEffects(r->upper), LayerBoundsWithEffects(r->lower)),
-                              LayerBoundsWithEffects(r->merged));
     if (undo) {
-        InsertLayer(doc, r->lower, r->merged);
+        Layer* merged = LayerAt(doc, r->index);
+        if (!merged)
+            return false;
+        const Rect bounds = Union(Union(LayerBoundsWithEffects(r->upper), LayerBoundsWithEffects(r->lower)),
+                                  LayerBoundsWithEffects(merged));
+        InsertLayer(doc, r->lower, merged);
         InsertLayer(doc, r->upper, r->lower);
         if (!SelectLayer(doc, r->upper)) {
             UnlinkLayer(doc, r->upper);
@@ -141,17 +149,28 @@ bool ApplyMerge(Document* doc, UndoRecord* r, bool undo)
             ReindexCurrent(doc);
             return false;
         }
-        UnlinkLayer(doc, r->merged);
-    } else {
-        InsertLayer(doc, r->merged, r->lower);
-        if (!SelectLayer(doc, r->merged)) {
-            UnlinkLayer(doc, r->merged);
-            ReindexCurrent(doc);
-            return false;
-        }
-        UnlinkLayer(doc, r->upper);
-        UnlinkLayer(doc, r->lower);
+        UnlinkLayer(doc, merged);
+        r->merged = merged;
+        ReindexCurrent(doc);
+        FinishLayerChange(doc, bounds);
+        return true;
     }
+    Layer* upper = LayerAt(doc, r->index);
+    Layer* lower = upper ? upper->below : nullptr;
+    if (!lower)
+        return false;
+    const Rect bounds = Union(Union(LayerBoundsWithEffects(upper), LayerBoundsWithEffects(lower)),
+                              LayerBoundsWithEffects(r->merged));
+    InsertLayer(doc, r->merged, lower);
+    if (!SelectLayer(doc, r->merged)) {
+        UnlinkLayer(doc, r->merged);
+        ReindexCurrent(doc);
+        return false;
+    }
+    UnlinkLayer(doc, upper);
+    UnlinkLayer(doc, lower);
+    r->upper = upper;
+    r->lower = lower;
     ReindexCurrent(doc);
     FinishLayerChange(doc, bounds);
     return true;
@@ -269,8 +288,11 @@ bool ApplySelection(Document* doc, UndoRecord* r, bool undo)
 bool ApplyDuplicate(Document* doc, UndoRecord* r, bool undo)
 {
     if (undo) {
-        if (!TakeOut(doc, r->layer))
+        // The copy stands above its source, at the source's old index.
+        Layer* copy = LayerAt(doc, r->index);
+        if (!TakeOut(doc, copy))
             return false;
+        r->layer = copy;
     } else {
         Layer* source = LayerAt(doc, r->index);
         if (!source)
@@ -309,6 +331,7 @@ int KeepMerged(Document* doc, Layer* upper, Layer* lower, Layer* merged)
     UndoRecord* r = BeginPush(doc, kUndoMergeDown);
     if (!r)
         return 0;
+    r->index = IndexOfLayer(doc, merged);
     r->upper = upper;
     r->lower = lower;
     r->merged = merged;

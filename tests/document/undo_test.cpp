@@ -13,6 +13,7 @@
 #include "document/compose.h"
 #include "document/layer_commands.h"
 #include "document/layer_growth.h"
+#include "document/picture_commands.h"
 #include "document/undo.h"
 #include "raster/pic_copy.h"
 #include "vkd_test_util.h"
@@ -322,6 +323,42 @@ TEST_F(UndoTest, EveryRecordTypeRoundTrips)
         EXPECT_EQ(Take(doc), after);
         ASSERT_EQ(Undo(doc), 1);
         EXPECT_EQ(Take(doc), before);
+    }
+}
+
+// A whole-document record reads every layer anew when it is undone or redone, so the layer records
+// on either side of it must find their layers in the document again, not keep the old objects.
+TEST_F(UndoTest, LayerRecordsAcrossAWholeDocumentChange)
+{
+    const struct {
+        const char* what;
+        int (*op)(Document*);
+        bool wholeFirst;
+    } cases[] = {
+        {"merge down, then resize", MergeDownCommand, false},
+        {"resize, then merge down", MergeDownCommand, true},
+        {"duplicate, then resize", DuplicateLayerCommand, false},
+        {"resize, then duplicate", DuplicateLayerCommand, true},
+        {"delete, then resize", DeleteLayerCommand, false},
+        {"resize, then delete", DeleteLayerCommand, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Document* doc = ThreeLayers();
+        ASSERT_EQ(SelectLayerCommand(doc, 0), 1);
+        const Snapshot start = Take(doc);
+        ASSERT_EQ(c.wholeFirst ? ImageSizeCommand(doc, 90, 60) : c.op(doc), 1);
+        ASSERT_EQ(c.wholeFirst ? c.op(doc) : ImageSizeCommand(doc, 90, 60), 1);
+        const Snapshot end = Take(doc);
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(Undo(doc), 1);
+            ASSERT_EQ(Undo(doc), 1);
+            EXPECT_EQ(Take(doc), start);
+            ASSERT_EQ(Redo(doc), 1);
+            ASSERT_EQ(Redo(doc), 1);
+            EXPECT_EQ(Take(doc), end);
+        }
+        CloseDocument(doc);
     }
 }
 
