@@ -82,10 +82,11 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         taken = FloatingPasteMouse(msg, wnd, wp, lp);
     if (!taken)
         taken = DocumentWindowsMouse(msg, wnd, wp, lp);
+    bool canvas = false;
     if (!taken)
-        taken = CanvasMouse(msg, wp, lp);   // the canvas shows its tool's own cursor
+        taken = canvas = CanvasMouse(msg, wp, lp);   // the canvas shows its tool's own cursor
     // The transform tool's cursor tells what a press there would do: move, resize or turn.
-    const int transformCursor = taken ? TransformCursorAt(lp) : kTransformCursorNone;
+    const int transformCursor = canvas ? TransformCursorAt(lp) : kTransformCursorNone;
     if (transformCursor != kTransformCursorNone) {
         static const LPCSTR shapes[] = {IDC_SIZEALL, IDC_SIZEWE, IDC_SIZENS, IDC_SIZENESW, IDC_SIZENWSE, IDC_CROSS};
         SetCursor(LoadCursor(nullptr, shapes[transformCursor]));

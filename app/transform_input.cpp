@@ -76,10 +76,9 @@ int TransformCursorAt(intptr_t lParam)
         return kTransformCursorNone;
     if (doc->dragActive)
         return CursorFor(static_cast<int>(doc->dragHandle));
+    // Beyond the picture too: a press there turns the layer (the canvas input takes it).
     const platform::Point p = widgets::PointFromParam(lParam);
     const ViewMapping m = w->Mapping();
-    if (!ViewRect(m).Contains(p) || !w->HitTest(p))
-        return kTransformCursorNone;
     int32_t x = 0, y = 0;
     ScreenToDocument(m, p.x, p.y, &x, &y);
     int handle = 0;

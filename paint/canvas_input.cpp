@@ -242,6 +242,16 @@ bool OnCanvas(const ViewMapping& v, int32_t px, int32_t py)
     return px >= v.srcLeft && px < v.srcLeft + v.srcWidth && py >= v.srcTop && py < v.srcTop + v.srcHeight;
 }
 
+// Where a press or a hover counts: on the visible picture, or anywhere for the layer transform, which
+// turns a layer by a drag from outside its outline; a layer that fills the canvas has its outside only
+// beyond the picture.
+namespace {
+bool TakesPoint(const ViewMapping& v, int32_t tool, int32_t px, int32_t py)
+{
+    return tool == kToolTransform || OnCanvas(v, px, py);
+}
+}  // namespace
+
 void SetCanvasBusy(bool busy) { g_ptr.busy = busy; }
 
 bool StrokeInProgress()
@@ -266,7 +276,7 @@ int CanvasPress(const ViewMapping& view, uint32_t keys, int32_t x, int32_t y)
     const bool ctrl = (keys & kKeyControl) != 0, shift = (keys & kKeyShift) != 0;
     int32_t px = 0, py = 0;
     WindowToPicture(view, x, y, &px, &py);
-    if (!OnCanvas(view, px, py))
+    if (!TakesPoint(view, g_input.tool, px, py))
         return 0;
     if (HasSelection(doc))
         g_canvasHooks.stopTimer(kMarchingAntsTimer);
@@ -409,7 +419,7 @@ int CanvasMove(const ViewMapping& view, uint32_t keys, int32_t x, int32_t y)
     int32_t px = 0, py = 0;
     WindowToPicture(view, x, y, &px, &py);
     const bool stroke = doc->dragActive != 0;
-    if (!OnCanvas(view, px, py) && !(stroke && (keys & kKeyLButton)))
+    if (!TakesPoint(view, g_input.tool, px, py) && !(stroke && (keys & kKeyLButton)))
         return 0;
     const int32_t tool = g_input.tool;
     if (!stroke) {

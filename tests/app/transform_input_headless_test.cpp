@@ -147,6 +147,26 @@ TEST_F(TransformInputTest, ThePointerShowsWhatAPressWouldDo)
     EXPECT_EQ(TransformCursorAt(Param(At(40, 40))), kTransformCursorNone);
 }
 
+TEST_F(TransformInputTest, ALayerFillingTheCanvasTurnsFromBeyondThePicture)
+{
+    Layer* full = SolidLayer("full", 0, 0, 300, 200, 0xFF22AA44);
+    InsertLayer(doc, full, doc->top);
+    SelectLayer(doc, full);
+    ASSERT_EQ(PictureCommand(IDM_TRANSFORM_LAYER, 0), 1);
+    // right of the picture at the centre's height, dragged round to below the centre: a quarter turn
+    const platform::Point from = At(350, 100), to = At(150, 300);
+    EXPECT_EQ(TransformCursorAt(Param(from)), kTransformCursorTurn);
+    Drag(from, to);
+    const TransformPoint p1 = TransformPointAt(doc, 1);
+    EXPECT_NEAR(p1.x, 250, 1);
+    EXPECT_NEAR(p1.y, -50, 1);
+    ASSERT_EQ(PictureCommand(TransformKey(widgets::kKeyEnter), 0), 1);
+    EXPECT_NEAR(full->pixels->width, 200, 2);
+    EXPECT_NEAR(full->pixels->height, 300, 2);
+    // other tools still leave the outside of the picture alone
+    EXPECT_EQ(paint::CanvasPress(view, paint::kKeyLButton, from.x, from.y), 0);
+}
+
 TEST_F(TransformInputTest, ChoosingAToolAppliesTheTransformFirst)
 {
     ASSERT_EQ(PictureCommand(IDM_TRANSFORM_LAYER, 0), 1);
