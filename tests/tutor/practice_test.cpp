@@ -1,0 +1,357 @@
+// Practice mode: the teacher's strokes taken from a recorded lesson, the check of a learner's stroke
+// on constructed paths, and the rules of a practice session (three misses, strokes that are played
+// rather than practised, stretches that do not exist).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "document/tutorial_hooks.h"
+#include "tutor/practice_check.h"
+#include "tutor/practice_session.h"
+#include "tutor/practice_strokes.h"
+#include "tutor_fixture.h"
+
+namespace {
+
+using namespace tutor;
+
+constexpr uint32_t kBrushCommand = 50023, kBucketCommand = 50024, kLineShape = 50116, kFreeShape = 50115;
+
+// A lesson recorded the way the canvas and the option panels record it.
+class PracticeLessonTest : public TutorTest {
+protected:
+    void SetUp() override
+    {
+        TutorTest::SetUp();
+        Blank(400, 300);
+        ASSERT_EQ(BeginRecording(400, 300), 1);
+    }
+    static void Stroke(const std::vector<StrokePoint>& pts, bool release = true)
+    {
+        g_tutorialHooks.pointerEvent(kMsgLeftDown, pts[0].x, pts[0].y);
+        for (size_t i = 1; i < pts.size(); ++i)
+            g_tutorialHooks.pointerEvent(kMsgMove, pts[i].x, pts[i].y);
+        if (release)
+            g_tutorialHooks.pointerEvent(kMsgLeftUp, pts.back().x, pts.back().y);
+    }
+    static std::vector<std::pair<int, int>> Xy(const LessonStroke& s)
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const StrokePoint& p : s.points)
+            out.emplace_back(p.x, p.y);
+        return out;
+    }
+};
+
+TEST_F(PracticeLessonTest, StrokesCarryTheirPathAndTheSettingsInForce)
+{
+    // Snapshot: the brush (50023) with colour 0x112233.
+    g_tutorialHooks.brushSize(12);
+    g_tutorialHooks.pointerEvent(kMsgMove, 1, 1);   // hovering before a press is no part of a stroke
+    Stroke({{10, 10}, {20, 12}, {30, 15}});
+    g_tutorialHooks.toolCommand(kBucketCommand);
+    Stroke({{50, 50}});
+    g_tutorialHooks.toolCommand(kBrushCommand);
+    g_tutorialHooks.toolCommand(kLineShape);
+    Stroke({{5, 5}, {90, 90}});
+    g_tutorialHooks.toolCommand(kFreeShape);
+    g_tutorialHooks.colours(0x0000FF, 0xFFFFFF);
+    g_tutorialHooks.paper("rough");
+    g_tutorialHooks.brushSize(40);   // the player skips sizes of 32 and more: 12 stays
+    g_tutorialHooks.stylusInUse(1);
+    g_tutorialHooks.pressure(80);
+    g_tutorialHooks.pointerEvent(kMsgLeftDown, -5, 200);
+    g_tutorialHooks.pressure(160);
+    g_tutorialHooks.pointerEvent(kMsgMove, 40, 210);
+    g_tutorialHooks.pressure(0);
+    g_tutorialHooks.pointerEvent(kMsgLeftUp, 40, 210);
+    Stroke({{100, 100}, {120, 100}}, false);   // the lesson ends with the button down
+
+    const std::vector<LessonStroke> strokes = ExtractStrokes(Chain());
+    ASSERT_EQ(strokes.size(), 5u);
+    for (uint32_t i = 0; i < strokes.size(); ++i)
+        EXPECT_EQ(strokes[i].number, i + 1);
+    EXPECT_EQ(Xy(strokes[0]), (std::vector<std::pair<int, int>>{{10, 10}, {20, 12}, {30, 15}}));
+    EXPECT_EQ(strokes[0].tool, 201);
+    EXPECT_EQ(strokes[0].size, 12);
+    EXPECT_EQ(strokes[0].colour, 0x112233u);
+    EXPECT_EQ(strokes[0].paper, "canvas");
+    EXPECT_FALSE(strokes[0].stylus);
+    EXPECT_EQ(strokes[0].points[1].pressure, 255);
+
+    EXPECT_EQ(strokes[1].tool, 206);
+    EXPECT_EQ(Xy(strokes[1]), (std::vector<std::pair<int, int>>{{50, 50}}));
+    const bool practicable[] = {true, false, false, true, true};
+    for (size_t i = 0; i < strokes.size(); ++i)
+        EXPECT_EQ(strokes[i].practicable, practicable[i]) << "stroke " << i + 1;
+
+    const LessonStroke& pen = strokes[3];
+    EXPECT_EQ(pen.colour, 0x0000FFu);
+    EXPECT_EQ(pen.paper, "rough");
+    EXPECT_EQ(pen.size, 12);
+    EXPECT_TRUE(pen.stylus);
+    EXPECT_EQ(Xy(pen), (std::vector<std::pair<int, int>>{{-5, 200}, {40, 210}}));
+    EXPECT_EQ(pen.points[0].pressure, 80);
+    EXPECT_EQ(pen.points[1].pressure, 0);   // the release at the same place keeps its later pressure
+
+    // Offsets: the press record, and the record after the release (none for the unfinished stroke).
+    unsigned char* press = BlockAt(Chain(), strokes[0].pressOffset);
+    ASSERT_NE(press, nullptr);
+    EXPECT_EQ(PT_GetDataTypeFromBlk(press), kRecPointer);
+    EXPECT_EQ(Get32(PT_GetDataFromBlk(press)), kMsgLeftDown);
+    unsigned char* after = BlockAt(Chain(), strokes[0].endOffset);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(PT_GetDataTypeFromBlk(after), kRecToolCommand);
+    EXPECT_EQ(strokes[4].endOffset, 0u);
+
+    // The player counts the same strokes.
+    Player p;
+    p.chain = Chain();
+    TheSession().recording = false;
+    RunPlayer(p, nullptr);
+    EXPECT_EQ(p.strokes, strokes.size());
+}
+
+TEST_F(PracticeLessonTest, OlderLessonsAndDamagedRecords)
+{
+    AbandonRecording();
+    unsigned char* chain = PT_AllocBlockLink(629, 486);
+    auto f64 = [](double v) {
+        std::vector<uint8_t> b(8);
+        std::memcpy(b.data(), &v, 8);
+        return b;
+    };
+    chain = Add(chain, kOldTool, U32s({5}));
+    chain = Add(chain, kOldBrushSize, f64(6.5));
+    chain = Add(chain, kOldColours, U32s({0xABCDEF, 0}));
+    chain = Add(chain, kRecPointer, {1, 2});   // too short for its code: skipped
+    chain = Add(chain, kOldPointer, U32s({kMsgLeftDown, 1, PackPosition(3, 4)}));
+    chain = Add(chain, kOldPointer, U32s({kMsgMove, 1, PackPosition(-8, 9)}));
+    chain = Add(chain, kOldPointer, U32s({kMsgLeftUp, 0, PackPosition(-8, 9)}));
+    ASSERT_NE(chain, nullptr);
+    const std::vector<LessonStroke> strokes = ExtractStrokes(chain);
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(strokes[0].tool, 5);
+    EXPECT_EQ(strokes[0].size, 6.5);
+    EXPECT_EQ(strokes[0].colour, 0xABCDEFu);
+    EXPECT_EQ(Xy(strokes[0]), (std::vector<std::pair<int, int>>{{3, 4}, {-8, 9}}));
+    EXPECT_EQ(strokes[0].endOffset, 0u);   // the release was the last record
+    PT_FreeBlockLink(chain);
+    EXPECT_TRUE(ExtractStrokes(nullptr).empty());
+}
+
+// ---- the check, on constructed paths ----
+
+// A gentle arc about 300 pixels long, drawn left to right.
+std::vector<StrokePoint> Arc(double dx = 0, double dy = 0)
+{
+    std::vector<StrokePoint> pts;
+    for (int i = 0; i <= 60; ++i) {
+        const double x = 50 + 5.0 * i;
+        const double y = 150 + 30 * std::sin(i * 3.14159265 / 60);
+        pts.push_back({int32_t(std::lround(x + dx)), int32_t(std::lround(y + dy)), 255});
+    }
+    return pts;
+}
+
+std::vector<StrokePoint> Reversed(std::vector<StrokePoint> p) { return {p.rbegin(), p.rend()}; }
+std::vector<StrokePoint> FirstHalf(std::vector<StrokePoint> p) { return {p.begin(), p.begin() + p.size() / 2 + 1}; }
+std::vector<StrokePoint> Scribble()
+{
+    std::vector<StrokePoint> pts;
+    for (int i = 0; i <= 60; ++i)   // back and forth across the arc, a brush width either side
+        pts.push_back({50 + 5 * i, 150 + (i % 2 ? 30 : -30), 255});
+    return pts;
+}
+std::vector<StrokePoint> WithPressure(std::vector<StrokePoint> p, bool rising)
+{
+    for (size_t i = 0; i < p.size(); ++i)
+        p[i].pressure = int(rising ? 255 * i / (p.size() - 1) : 255 - 255 * i / (p.size() - 1));
+    return p;
+}
+
+constexpr double kSize = 20;   // a brush whose mark is about 24 pixels wide
+
+TEST(PracticeCheck, ConstructedStrokesAtEachStrictness)
+{
+    const double width = StrokeWidth(kSize);
+    ASSERT_NEAR(width, 24.4, 0.5);
+    const int half = int(std::lround(width / 2));
+    struct Case {
+        const char* name;
+        std::vector<StrokePoint> learner;
+        bool relaxed, normal, exact;
+    };
+    const Case cases[] = {
+        {"the teacher's own stroke", Arc(), true, true, true},
+        {"offset by half the brush width", Arc(0, half), true, true, false},
+        {"offset by a quarter", Arc(half / 2.0, half / 2.0), true, true, true},
+        {"offset by two widths", Arc(0, 2 * width), false, false, false},
+        {"reversed", Reversed(Arc()), false, false, false},
+        {"half the length", FirstHalf(Arc()), false, false, false},
+        {"a scribble", Scribble(), false, false, false},
+    };
+    for (const Case& c : cases) {
+        const bool expected[] = {c.relaxed, c.normal, c.exact};
+        for (Strictness s : {Strictness::Relaxed, Strictness::Normal, Strictness::Exact}) {
+            const StrokeCheck r = CheckStroke(Arc(), false, c.learner, false, width, s);
+            EXPECT_FALSE(r.ignored);
+            EXPECT_EQ(r.pass, expected[int(s)]) << c.name << " at " << StrictnessName(s) << ": t->l "
+                                                << r.teacherToLearner << " l->t " << r.learnerToTeacher
+                                                << " worst " << r.worst << " direction " << r.direction
+                                                << " length " << r.lengthRatio;
+            EXPECT_EQ(r.pass, r.missed.empty()) << c.name;
+            EXPECT_EQ(MissReason(r).empty(), r.pass) << c.name;
+        }
+    }
+}
+
+TEST(PracticeCheck, EachMeasureCatchesItsOwnFault)
+{
+    const double width = StrokeWidth(kSize);
+    const StrokeCheck reversed = CheckStroke(Arc(), false, Reversed(Arc()), false, width, Strictness::Relaxed);
+    EXPECT_TRUE(reversed.distanceOk);   // the same pixels: only the direction tells
+    EXPECT_FALSE(reversed.directionOk);
+    EXPECT_LT(reversed.direction, -0.9);
+    EXPECT_EQ(MissReason(reversed), "Drawn the other way: start where the ghost starts.");
+
+    // Stopping early: the learner's samples all lie on the teacher's path, the teacher's second half
+    // is far from the learner's; the hint covers the end of the ghost only.
+    const StrokeCheck early = CheckStroke(Arc(), false, FirstHalf(Arc()), false, width, Strictness::Relaxed);
+    EXPECT_LT(early.learnerToTeacher, 1.0);
+    EXPECT_GT(early.worst, 100);
+    EXPECT_NEAR(early.lengthRatio, 0.5, 0.05);
+    ASSERT_EQ(early.missed.size(), 1u);
+    EXPECT_GT(early.missed[0].first, 0.5);
+    EXPECT_EQ(early.missed[0].second, 1.0);
+    EXPECT_EQ(MissReason(early), "Too short: carry the stroke on to the end of the ghost.");
+
+    // Pressure counts only when both strokes come from a stylus.
+    const auto rising = WithPressure(Arc(), true), falling = WithPressure(Arc(), false);
+    const StrokeCheck pen = CheckStroke(rising, true, falling, true, width, Strictness::Normal);
+    EXPECT_FALSE(pen.pressureOk);
+    EXPECT_FALSE(pen.pass);
+    EXPECT_EQ(pen.missed, (std::vector<std::pair<double, double>>{{0.0, 1.0}}));
+    EXPECT_TRUE(CheckStroke(rising, true, rising, true, width, Strictness::Exact).pass);
+    const StrokeCheck mouse = CheckStroke(rising, true, Arc(), false, width, Strictness::Exact);
+    EXPECT_TRUE(mouse.pass);
+    EXPECT_EQ(mouse.pressure, -1);
+}
+
+TEST(PracticeCheck, DabsClicksAndTinyBrushes)
+{
+    const double width = StrokeWidth(kSize);
+    // A click where the teacher drew a stroke is no attempt; where the teacher dabbed, it is one.
+    EXPECT_TRUE(CheckStroke(Arc(), false, {{50, 150, 255}}, false, width, Strictness::Normal).ignored);
+    EXPECT_TRUE(CheckStroke(Arc(), false, {}, false, width, Strictness::Normal).ignored);
+    const std::vector<StrokePoint> dab = {{200, 100, 255}, {203, 101, 255}};
+    EXPECT_TRUE(CheckStroke(dab, false, {{204, 99, 255}}, false, width, Strictness::Normal).pass);
+    EXPECT_FALSE(CheckStroke(dab, false, {{260, 99, 255}}, false, width, Strictness::Normal).pass);
+    EXPECT_TRUE(CheckStroke({{5, 5, 255}}, false, {{5, 5, 255}}, false, width, Strictness::Exact).pass);
+    // A one-pixel pencil still leaves a few pixels to the hand.
+    const StrokeCheck fine = CheckStroke(Arc(), false, Arc(0, 2), false, StrokeWidth(0.5), Strictness::Exact);
+    EXPECT_GE(fine.tolerance, 3.0);
+    EXPECT_TRUE(fine.pass);
+}
+
+// ---- the session ----
+
+class PracticeSessionTest : public PracticeLessonTest {
+protected:
+    static std::vector<StrokePoint> Line(int y) { return {{50, y, 255}, {150, y, 255}, {250, y, 255}}; }
+    void Record()
+    {
+        g_tutorialHooks.brushSize(20);
+        Stroke(Line(50));
+        g_tutorialHooks.toolCommand(kBucketCommand);
+        Stroke({{5, 5, 255}});
+        g_tutorialHooks.toolCommand(kBrushCommand);
+        Stroke(Line(100));
+        Stroke(Line(150));
+    }
+};
+
+TEST_F(PracticeSessionTest, ThreeMissesShowTheStrokeAndTheCountsFollow)
+{
+    Record();
+    PracticeSession s;
+    std::string why;
+    ASSERT_EQ(BeginPractice(s, Chain(), 1, 0, Strictness::Normal, &why), 1) << why;
+    const std::vector<StrokePoint> far = {{50, 280, 255}, {250, 280, 255}};
+
+    struct Step {
+        std::vector<StrokePoint> learner;
+        Turn turn;
+        uint32_t stroke;
+        int attempt;
+    };
+    const Step steps[] = {
+        {Line(50), Turn::Passed, 1, 1},
+        // the bucket's click (stroke 2) is played, never the learner's turn
+        {{{60, 100, 255}}, Turn::Ignored, 3, 1},
+        {far, Turn::Missed, 3, 1},
+        {Reversed(Line(100)), Turn::Missed, 3, 2},
+        {Line(100), Turn::Passed, 3, 3},
+        {far, Turn::Missed, 4, 1},
+        {far, Turn::Missed, 4, 2},
+        {far, Turn::Shown, 4, 3},
+    };
+    for (const Step& step : steps) {
+        const TurnResult r = SubmitStroke(s, step.learner, false);
+        EXPECT_EQ(r.turn, step.turn) << "stroke " << step.stroke << " try " << step.attempt;
+        EXPECT_EQ(r.stroke, step.stroke);
+        EXPECT_EQ(r.attempt, step.attempt);
+    }
+    EXPECT_EQ(PracticeStroke(s), nullptr);
+    EXPECT_EQ(SubmitStroke(s, Line(150), false).turn, Turn::Ignored);
+    EXPECT_EQ(s.outcomes, (std::vector<StrokeOutcome>{StrokeOutcome::FirstTry, StrokeOutcome::NotYet,
+                                                      StrokeOutcome::WithHints, StrokeOutcome::Shown}));
+    const PracticeCounts c = CountOutcomes(s.strokes, s.outcomes);
+    EXPECT_EQ(c.strokes, 3u);
+    EXPECT_EQ(c.firstTry, 1u);
+    EXPECT_EQ(c.withHints, 1u);
+    EXPECT_EQ(c.shown, 1u);
+}
+
+TEST_F(PracticeSessionTest, StretchesAndTheViewTheLessonPlaysIn)
+{
+    Record();
+    PracticeSession s;
+    std::string why;
+    ASSERT_EQ(BeginPractice(s, Chain(), 2, 4, Strictness::Normal, &why), 1);
+    EXPECT_EQ(PracticeStroke(s)->number, 3u);   // stroke 2 is the bucket's
+    EXPECT_EQ(SubmitStroke(s, Line(100), false).turn, Turn::Passed);
+    EXPECT_EQ(PracticeStroke(s), nullptr);      // stroke 4 lies past the stretch
+
+    // At twice the zoom the recorded positions cover twice the document pixels: a learner's stroke
+    // half a brush width off in the view is a quarter off on the picture.
+    s.toDocument = [](int32_t x, int32_t y, int32_t* dx, int32_t* dy) {
+        *dx = x / 2;
+        *dy = y / 2;
+    };
+    s.strictness = Strictness::Exact;
+    ASSERT_EQ(BeginPractice(s, Chain(), 1, 0, Strictness::Exact, &why), 1);
+    EXPECT_EQ(SubmitStroke(s, Line(62), false).turn, Turn::Passed);
+
+    const struct {
+        uint32_t from, until;
+        const char* why;
+    } refused[] = {
+        {9, 0, "This lesson has only 4 strokes; there is no stroke 9 to practise from."},
+        {2, 3, "From stroke 2 on, this lesson only fills, selects or draws shapes: there is no brush stroke "
+               "to practise."},
+        {3, 3, "There are no strokes to practise between stroke 3 and stroke 3."},
+    };
+    for (const auto& r : refused) {
+        EXPECT_EQ(BeginPractice(s, Chain(), r.from, r.until, Strictness::Normal, &why), 0);
+        EXPECT_EQ(why, r.why);
+        EXPECT_EQ(PracticeStroke(s), nullptr);
+    }
+    AbandonRecording();
+    unsigned char* empty = PT_AllocBlockLink(10, 10);
+    EXPECT_EQ(BeginPractice(s, empty, 1, 0, Strictness::Normal, &why), 0);
+    EXPECT_EQ(why, "This lesson has no strokes to practise.");
+    PT_FreeBlockLink(empty);
+}
+
+}  // namespace
