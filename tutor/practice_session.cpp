@@ -43,7 +43,7 @@ int BeginPractice(PracticeSession& s, unsigned char* chain, uint32_t from, uint3
     if (from == 0)
         from = 1;
     s.end = until > 0 && until - 1 < count ? until - 1 : count;
-    s.current = from - 1 < count ? from - 1 : count;
+    s.begin = s.current = from - 1 < count ? from - 1 : count;
     std::string reason;
     if (count == 0)
         reason = "This lesson has no strokes to practise.";
@@ -60,7 +60,7 @@ int BeginPractice(PracticeSession& s, unsigned char* chain, uint32_t from, uint3
                      " on, this lesson only fills, selects or draws shapes: there is no brush stroke to practise.";
     }
     if (!reason.empty()) {
-        s.current = s.end = count;
+        s.begin = s.current = s.end = count;
         if (why)
             *why = reason;
         return 0;
@@ -108,10 +108,11 @@ void ShowStroke(PracticeSession& s)
         MoveOn(s, StrokeOutcome::Shown);
 }
 
-PracticeCounts CountOutcomes(const std::vector<LessonStroke>& strokes, const std::vector<StrokeOutcome>& outcomes)
+PracticeCounts CountOutcomes(const std::vector<LessonStroke>& strokes, const std::vector<StrokeOutcome>& outcomes,
+                             size_t first, size_t end)
 {
     PracticeCounts c;
-    for (size_t i = 0; i < strokes.size(); ++i) {
+    for (size_t i = first; i < strokes.size() && i < end; ++i) {
         if (!strokes[i].practicable)
             continue;
         ++c.strokes;

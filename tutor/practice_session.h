@@ -9,6 +9,7 @@
 // kept for the progress file.  Portable and free of any drawing, so that the program, the headless
 // tool and the tests drive the same rules.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,6 +35,7 @@ struct PracticeCounts {
 struct PracticeSession {
     std::vector<LessonStroke> strokes;      // every stroke of the lesson, in order
     std::vector<StrokeOutcome> outcomes;    // one per stroke
+    size_t begin = 0;                       // index of the stretch's first stroke
     size_t current = 0;                     // index of the stroke that is the learner's turn
     size_t end = 0;                         // one past the last stroke of the stretch
     int misses = 0;                         // misses on the current stroke
@@ -74,8 +76,10 @@ TurnResult SubmitStroke(PracticeSession& s, const std::vector<StrokePoint>& lear
 // The learner gives up on the current stroke: it counts as shown and the session moves on.
 void ShowStroke(PracticeSession& s);
 
-// Practicable strokes of the whole lesson and how each went so far.
-PracticeCounts CountOutcomes(const std::vector<LessonStroke>& strokes, const std::vector<StrokeOutcome>& outcomes);
+// Practicable strokes among strokes[first, end) and how each went so far (the whole lesson by
+// default).
+PracticeCounts CountOutcomes(const std::vector<LessonStroke>& strokes, const std::vector<StrokeOutcome>& outcomes,
+                             size_t first = 0, size_t end = SIZE_MAX);
 
 // The teacher's stroke in document pixels, through the session's view.
 std::vector<StrokePoint> TeacherPath(const PracticeSession& s, const LessonStroke& stroke);

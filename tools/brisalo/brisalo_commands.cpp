@@ -12,6 +12,7 @@
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
 #include "tools/brisalo/brisalo_support.h"
+#include "tools/brisalo/cmd_practice.h"
 #include "tools/brisalo/cmd_select.h"
 #include "tools/brisalo/cmd_tutor.h"
 #include "tools/brisalo/cmd_swatches.h"
@@ -30,7 +31,8 @@ const char* const kUsage =
     "brisalo fill|gradient|select IN.vkd ... (run one of them alone for its arguments) | "
     "brisalo edit IN.vkd OUT.vkd STEP... (selections, fills, the clipboard and stamps) | "
     "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd | "
-    "brisalo swatches OUT.bmp [PROGRAM_DIR]";
+    "brisalo swatches OUT.bmp [PROGRAM_DIR] | "
+    "brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact] [--from N] [--until N]";
 
 // The version field of the file header (the reader has already accepted the file).
 uint32_t FileVersion(const char* path)
@@ -182,5 +184,7 @@ int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err
         return LessonCommand(argv[3], out, err);
     if (command == "play" && argc == 4)
         return PlayCommand(argv[2], argv[3], err);
+    if (const int status = RunPracticeCommand(argc, argv, out, err); status >= 0)
+        return status;
     return Fail(err, kExitUsage, kUsage);
 }

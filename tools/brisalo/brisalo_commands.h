@@ -8,6 +8,8 @@
 // and the selection and fill commands of cmd_select.h (fill, gradient, select), and the lesson
 // commands of cmd_tutor.h (lesson --json, play).
 //   brisalo swatches OUT.bmp [DIR]   a stroke of every painting tool (papers from DIR\paper)
+//   brisalo practice LESSON.tur --strokes STROKES.json ...   a learner's strokes checked against the
+//                                    lesson's (cmd_practice.h)
 // Exit status 0 on success; otherwise non-zero with one line "brisalo: reason" on err.
 #pragma once
 #include <cstdio>

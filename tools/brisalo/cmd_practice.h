@@ -1,0 +1,10 @@
+// brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact]
+//                  [--from STROKE] [--until STROKE]
+// checks a learner's strokes (practice_input.h) against the lesson's, under the same rules as the
+// practice mode of the program (three misses and the stroke is shown), and prints one JSON object
+// with a verdict per learner stroke and the counts at the end.
+#pragma once
+#include <cstdio>
+
+// Returns -1 when argv is no practice command, else the exit status.
+int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
