@@ -37,6 +37,9 @@ int BeginPractice(PracticeSession& s, unsigned char* chain, uint32_t from, uint3
     s.strokes = ExtractStrokes(chain);
     s.outcomes = kept.size() == s.strokes.size() ? std::move(kept)
                                                  : std::vector<StrokeOutcome>(s.strokes.size(), StrokeOutcome::NotYet);
+    for (size_t i = 0; i < s.strokes.size(); ++i)
+        if (!s.strokes[i].practicable)
+            s.outcomes[i] = StrokeOutcome::Played;
     s.strictness = strictness;
     s.misses = 0;
     const size_t count = s.strokes.size();
@@ -108,20 +111,26 @@ void ShowStroke(PracticeSession& s)
         MoveOn(s, StrokeOutcome::Shown);
 }
 
-PracticeCounts CountOutcomes(const std::vector<LessonStroke>& strokes, const std::vector<StrokeOutcome>& outcomes,
-                             size_t first, size_t end)
+uint32_t ResumeStroke(const std::vector<StrokeOutcome>& outcomes)
+{
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        if (outcomes[i] == StrokeOutcome::NotYet)
+            return static_cast<uint32_t>(i + 1);
+    return 0;
+}
+
+PracticeCounts CountOutcomes(const std::vector<StrokeOutcome>& outcomes, size_t first, size_t end)
 {
     PracticeCounts c;
-    for (size_t i = first; i < strokes.size() && i < end; ++i) {
-        if (!strokes[i].practicable)
-            continue;
-        ++c.strokes;
-        switch (i < outcomes.size() ? outcomes[i] : StrokeOutcome::NotYet) {
+    for (size_t i = first; i < outcomes.size() && i < end; ++i) {
+        switch (outcomes[i]) {
+        case StrokeOutcome::Played: continue;
         case StrokeOutcome::FirstTry: ++c.firstTry; break;
         case StrokeOutcome::WithHints: ++c.withHints; break;
         case StrokeOutcome::Shown: ++c.shown; break;
-        default: break;
+        case StrokeOutcome::NotYet: break;
         }
+        ++c.strokes;
     }
     return c;
 }

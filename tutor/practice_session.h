@@ -19,8 +19,9 @@
 
 namespace tutor {
 
-// How a stroke of the lesson went, as the progress file keeps it.
-enum class StrokeOutcome : uint8_t { NotYet = 0, FirstTry = 1, WithHints = 2, Shown = 3 };
+// How a stroke of the lesson went, as the progress file keeps it.  Played: a stroke the learner
+// never paints (a fill, a selection, a shape), played as the lesson does.
+enum class StrokeOutcome : uint8_t { NotYet = 0, FirstTry = 1, WithHints = 2, Shown = 3, Played = 4 };
 
 // Tries a stroke gets before the teacher paints it.
 constexpr int kTriesPerStroke = 3;
@@ -34,7 +35,7 @@ struct PracticeCounts {
 
 struct PracticeSession {
     std::vector<LessonStroke> strokes;      // every stroke of the lesson, in order
-    std::vector<StrokeOutcome> outcomes;    // one per stroke
+    std::vector<StrokeOutcome> outcomes;    // one per stroke; Played for those never practised
     size_t begin = 0;                       // index of the stretch's first stroke
     size_t current = 0;                     // index of the stroke that is the learner's turn
     size_t end = 0;                         // one past the last stroke of the stretch
@@ -46,8 +47,8 @@ struct PracticeSession {
 };
 
 // Starts practising the lesson from stroke number `from` (1: the whole lesson) up to the stroke
-// before `until` (0: to the end).  Outcomes already known (a session taken up again) may be passed;
-// they must have one entry per stroke of the lesson, else they are dropped.  0 with a sentence for
+// before `until` (0: to the end).  Outcomes already known (a session taken up again) may be left in
+// s.outcomes; they are kept when they have one entry per stroke of the lesson, else dropped.  0 with a sentence for
 // the learner in *why when there is nothing to practise there.
 int BeginPractice(PracticeSession& s, unsigned char* chain, uint32_t from, uint32_t until, Strictness strictness,
                   std::string* why);
@@ -76,10 +77,13 @@ TurnResult SubmitStroke(PracticeSession& s, const std::vector<StrokePoint>& lear
 // The learner gives up on the current stroke: it counts as shown and the session moves on.
 void ShowStroke(PracticeSession& s);
 
-// Practicable strokes among strokes[first, end) and how each went so far (the whole lesson by
-// default).
-PracticeCounts CountOutcomes(const std::vector<LessonStroke>& strokes, const std::vector<StrokeOutcome>& outcomes,
-                             size_t first = 0, size_t end = SIZE_MAX);
+// The strokes the learner paints among outcomes[first, end) and how each went so far (the whole
+// lesson by default).
+PracticeCounts CountOutcomes(const std::vector<StrokeOutcome>& outcomes, size_t first = 0, size_t end = SIZE_MAX);
+
+// Where practice taken up again goes on: the number of the first stroke the learner has not
+// painted yet, 0 when every one has been.
+uint32_t ResumeStroke(const std::vector<StrokeOutcome>& outcomes);
 
 // The teacher's stroke in document pixels, through the session's view.
 std::vector<StrokePoint> TeacherPath(const PracticeSession& s, const LessonStroke& stroke);

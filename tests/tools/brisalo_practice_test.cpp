@@ -72,9 +72,9 @@ protected:
         AbandonRecording();
     }
 
-    std::string Strokes(const std::string& json) const
+    std::string Strokes(const std::string& json, const char* name = "strokes.json") const
     {
-        const std::string path = File("strokes.json");
+        const std::string path = File(name);
         std::ofstream(path) << json;
         return path;
     }
@@ -148,6 +148,39 @@ TEST_F(BrisaloPractice, PrintsAVerdictPerStrokeUnderTheThreeMissRule)
     ASSERT_EQ(Run({"practice", lesson_.c_str(), "--strokes", second.c_str(), "--from", "2"}), 0) << err;
     EXPECT_NE(out.find("\"stroke\": 3, \"try\": 1, \"verdict\": \"pass\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"strokes\": 1, \"firstTry\": 1"), std::string::npos) << out;
+}
+
+TEST_F(BrisaloPractice, ProgressGoesOnWhereTheLastSessionStopped)
+{
+    const std::string first = Strokes("[[[50, 50], [250, 50]]]");
+    ASSERT_EQ(Run({"practice", lesson_.c_str(), "--strokes", first.c_str(), "--progress", "--strictness", "relaxed"}),
+              0)
+        << err;
+    EXPECT_NE(out.find("\"progress\": {\"found\": \"none\", \"line\": \"1 of 2 strokes: 1 at the first try, 0 with "
+                       "hints, 0 shown\"}"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("\"next\": 3}"), std::string::npos) << out;
+
+    // The next session goes on at stroke 3 with the strictness kept.
+    const std::string second = Strokes("[[[50, 100], [250, 100]]]", "second.json");
+    ASSERT_EQ(Run({"practice", lesson_.c_str(), "--strokes", second.c_str(), "--progress"}), 0) << err;
+    EXPECT_EQ(out.rfind("{\"strictness\": \"relaxed\"", 0), 0u) << out;
+    EXPECT_NE(out.find("\"stroke\": 3, \"try\": 1, \"verdict\": \"pass\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"found\": \"kept\", \"line\": \"2 of 2 strokes: 2 at the first try"), std::string::npos)
+        << out;
+
+    // All painted: the next session starts over.
+    ASSERT_EQ(Run({"practice", lesson_.c_str(), "--strokes", first.c_str(), "--progress"}), 0) << err;
+    EXPECT_NE(out.find("\"stroke\": 1, \"try\": 1, \"verdict\": \"pass\""), std::string::npos) << out;
+    EXPECT_NE(out.find("\"line\": \"1 of 2 strokes"), std::string::npos) << out;
+
+    // A damaged progress file is reported and replaced by a sound one.
+    std::ofstream(File("km1.prc"), std::ios::binary) << "BPRC and then nonsense";
+    ASSERT_EQ(Run({"practice", lesson_.c_str(), "--strokes", first.c_str(), "--progress"}), 0) << err;
+    EXPECT_NE(out.find("\"found\": \"damaged\", \"line\": \"1 of 2 strokes"), std::string::npos) << out;
+    ASSERT_EQ(Run({"practice", lesson_.c_str(), "--strokes", second.c_str(), "--progress"}), 0) << err;
+    EXPECT_NE(out.find("\"found\": \"kept\""), std::string::npos) << out;
 }
 
 TEST_F(BrisaloPractice, BadInputIsRefusedWithOneLine)

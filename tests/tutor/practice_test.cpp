@@ -1,12 +1,14 @@
 // Practice mode: the teacher's strokes taken from a recorded lesson, the check of a learner's stroke
-// on constructed paths, and the rules of a practice session (three misses, strokes that are played
-// rather than practised, stretches that do not exist).
+// on constructed paths, the rules of a practice session (three misses, strokes that are played
+// rather than practised, stretches that do not exist) and the progress file it leaves.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "document/tutorial_hooks.h"
+#include "common/scratch_folder.h"
 #include "tutor/practice_check.h"
+#include "tutor/practice_progress.h"
 #include "tutor/practice_session.h"
 #include "tutor/practice_strokes.h"
 #include "tutor_fixture.h"
@@ -304,9 +306,9 @@ TEST_F(PracticeSessionTest, ThreeMissesShowTheStrokeAndTheCountsFollow)
     }
     EXPECT_EQ(PracticeStroke(s), nullptr);
     EXPECT_EQ(SubmitStroke(s, Line(150), false).turn, Turn::Ignored);
-    EXPECT_EQ(s.outcomes, (std::vector<StrokeOutcome>{StrokeOutcome::FirstTry, StrokeOutcome::NotYet,
+    EXPECT_EQ(s.outcomes, (std::vector<StrokeOutcome>{StrokeOutcome::FirstTry, StrokeOutcome::Played,
                                                       StrokeOutcome::WithHints, StrokeOutcome::Shown}));
-    const PracticeCounts c = CountOutcomes(s.strokes, s.outcomes);
+    const PracticeCounts c = CountOutcomes(s.outcomes);
     EXPECT_EQ(c.strokes, 3u);
     EXPECT_EQ(c.firstTry, 1u);
     EXPECT_EQ(c.withHints, 1u);
@@ -352,6 +354,119 @@ TEST_F(PracticeSessionTest, StretchesAndTheViewTheLessonPlaysIn)
     EXPECT_EQ(BeginPractice(s, empty, 1, 0, Strictness::Normal, &why), 0);
     EXPECT_EQ(why, "This lesson has no strokes to practise.");
     PT_FreeBlockLink(empty);
+}
+
+// ---- the progress file ----
+
+TEST_F(PracticeSessionTest, ProgressOfAScriptedSessionIsKeptBesideTheLesson)
+{
+    Record();
+    ScratchFolder folder;
+    const std::string lesson = folder.File("km3.tur");
+    ASSERT_EQ(PT_WriteBlockLink(Chain(), lesson.c_str()), 1);
+    const uint32_t bytes = LessonFileBytes(lesson);
+    ASSERT_GT(bytes, 0u);
+
+    PracticeSession s;
+    std::string why;
+    ASSERT_EQ(BeginPractice(s, Chain(), 1, 0, Strictness::Relaxed, &why), 1);
+    SubmitStroke(s, Line(50), false);                     // first try
+    SubmitStroke(s, {{50, 280, 255}, {250, 280, 255}}, false);
+    SubmitStroke(s, Line(100), false);                    // with a hint
+    PracticeProgress kept{bytes, s.strictness, s.outcomes};
+    ASSERT_TRUE(WriteProgress(lesson, kept));
+    EXPECT_TRUE(folder.Exists("km3.prc"));
+
+    PracticeProgress read;
+    ASSERT_EQ(ReadProgress(lesson, bytes, &read), ProgressState::Kept);
+    EXPECT_EQ(read.outcomes, s.outcomes);
+    EXPECT_EQ(read.strictness, Strictness::Relaxed);
+    const PracticeCounts c = CountOutcomes(read.outcomes);
+    EXPECT_EQ(ProgressLine(c), "2 of 3 strokes: 1 at the first try, 1 with hints, 0 shown");
+    EXPECT_EQ(ResumeStroke(read.outcomes), 4u);
+
+    // Taken up again: the kept outcomes stay, the learner goes on at stroke 4.
+    PracticeSession again;
+    again.outcomes = read.outcomes;
+    ASSERT_EQ(BeginPractice(again, Chain(), ResumeStroke(read.outcomes), 0, read.strictness, &why), 1);
+    EXPECT_EQ(PracticeStroke(again)->number, 4u);
+    EXPECT_EQ(SubmitStroke(again, Line(150), false).turn, Turn::Passed);
+    EXPECT_EQ(ProgressLine(CountOutcomes(again.outcomes)),
+              "3 of 3 strokes: 2 at the first try, 1 with hints, 0 shown");
+    EXPECT_EQ(ResumeStroke(again.outcomes), 0u);
+
+    // The lesson re-created since (another size): the progress is set aside.  Practice again.
+    EXPECT_EQ(ReadProgress(lesson, bytes + 1, &read), ProgressState::Stale);
+    EXPECT_EQ(ReadProgress(lesson, 0, &read), ProgressState::Kept);   // the library does not compare
+    EXPECT_TRUE(ForgetProgress(lesson));
+    EXPECT_FALSE(folder.Exists("km3.prc"));
+    EXPECT_EQ(ReadProgress(lesson, bytes, &read), ProgressState::None);
+    EXPECT_TRUE(ForgetProgress(lesson));
+    EXPECT_EQ(ProgressLine(CountOutcomes(std::vector<StrokeOutcome>(3))), "3 strokes to practise");
+}
+
+TEST(PracticeProgressFile, DamagedFilesReadAsNoProgress)
+{
+    const PracticeProgress p{1234, Strictness::Exact,
+                             {StrokeOutcome::FirstTry, StrokeOutcome::Played, StrokeOutcome::Shown}};
+    const std::vector<uint8_t> good = EncodeProgress(p);
+    ASSERT_EQ(good.size(), 16u + 3 + 4);
+    PracticeProgress back;
+    ASSERT_TRUE(DecodeProgress(good.data(), good.size(), &back));
+    EXPECT_EQ(back.lessonBytes, 1234u);
+    EXPECT_EQ(back.outcomes, p.outcomes);
+
+    // Values no program writes, sealed with a right checksum: only the field checks can tell.
+    PracticeProgress odd = p;
+    odd.outcomes[1] = static_cast<StrokeOutcome>(9);
+    const std::vector<uint8_t> oddOutcome = EncodeProgress(odd);
+    odd = p;
+    odd.strictness = static_cast<Strictness>(3);
+    const std::vector<uint8_t> oddStrictness = EncodeProgress(odd);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    auto with = [&good](size_t at, uint8_t value) {
+        std::vector<uint8_t> d = good;
+        d[at] = value;
+        return d;
+    };
+    auto bigCount = good;
+    bigCount[15] = 0x7F;   // claims two billion strokes in a 23-byte file
+    const Case cases[] = {
+        {"empty", {}},
+        {"cut short", std::vector<uint8_t>(good.begin(), good.end() - 1)},
+        {"one byte more", [&] { auto d = good; d.push_back(0); return d; }()},
+        {"another magic", with(0, 'X')},
+        {"a later version", with(4, 2)},
+        {"a flipped outcome", with(16, 2)},
+        {"no such outcome", oddOutcome},
+        {"no such strictness", oddStrictness},
+        {"a claimed count", bigCount},
+    };
+    for (const Case& c : cases)
+        EXPECT_FALSE(DecodeProgress(c.bytes.data(), c.bytes.size(), &back)) << c.name;
+
+    ScratchFolder folder;
+    const std::string lesson = folder.File("km1.tur");
+    folder.Write("km1.prc", "BPRC\1\0garbage");
+    EXPECT_EQ(ReadProgress(lesson, 0, &back), ProgressState::Damaged);
+    EXPECT_EQ(back.lessonBytes, 1234u);   // untouched
+    ASSERT_TRUE(WriteProgress(lesson, p));   // the next save replaces the broken file
+    EXPECT_EQ(ReadProgress(lesson, 1234, &back), ProgressState::Kept);
+}
+
+TEST(PracticeProgressFile, TheFileIsNamedAfterTheLesson)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"glib\\tutor\\km3.tur", "glib\\tutor\\km3.prc"},
+        {"C:\\my.lessons\\km12.TUR", "C:\\my.lessons\\km12.prc"},
+        {"my.lessons\\km4", "my.lessons\\km4.prc"},
+        {"/tmp/a.b/km1.tur", "/tmp/a.b/km1.prc"},
+    };
+    for (const auto& [lesson, progress] : cases)
+        EXPECT_EQ(ProgressPath(lesson), progress);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "chainstore/chainstore.h"
 #include "tools/brisalo/brisalo_support.h"
 #include "tools/brisalo/practice_input.h"
+#include "tutor/practice_progress.h"
 #include "tutor/practice_session.h"
 
 namespace {
@@ -20,7 +21,7 @@ using brisalo::kExitUsage;
 
 const char* const kPracticeUsage =
     "usage: brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact] "
-    "[--from STROKE] [--until STROKE]";
+    "[--from STROKE] [--until STROKE] [--progress]";
 
 // Anything larger is no list of strokes painted by hand.
 constexpr std::streamoff kLargestStrokesFile = 64 << 20;
@@ -106,9 +107,15 @@ int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::F
     const char* lesson = argv[2];
     const char* strokesPath = nullptr;
     tutor::Strictness strictness = tutor::Strictness::Normal;
-    uint32_t from = 1, until = 0;
+    uint32_t from = 0, until = 0;
+    bool keepProgress = false, strictnessGiven = false;
     for (int i = 3; i < argc; i += 2) {
         const std::string option = argv[i];
+        if (option == "--progress") {
+            keepProgress = true;
+            --i;
+            continue;
+        }
         if (i + 1 >= argc)
             return Fail(err, kExitUsage, kPracticeUsage);
         const char* value = argv[i + 1];
@@ -117,6 +124,7 @@ int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::F
         } else if (option == "--strictness") {
             if (!tutor::ParseStrictness(value, &strictness))
                 return Fail(err, kExitUsage, std::string("no strictness ") + value + " (relaxed, normal or exact)");
+            strictnessGiven = true;
         } else if (option == "--from" || option == "--until") {
             if (!StrokeNumber(value, option == "--from" ? &from : &until))
                 return Fail(err, kExitUsage, option + " needs a stroke number from 1 on, not " + value);
@@ -137,8 +145,25 @@ int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::F
     unsigned char* chain = PT_ReadBlockLink(lesson);
     if (!chain)
         return Fail(err, kExitFailed, std::string("cannot read ") + lesson + " as a lesson");
+    // With --progress the outcomes kept beside the lesson come first, and practice goes on at the
+    // first stroke not painted yet (from the start again once all were).
     tutor::PracticeSession session;
-    const int begun = tutor::BeginPractice(session, chain, from, until, strictness, &why);
+    tutor::PracticeProgress kept;
+    const uint32_t lessonBytes = tutor::LessonFileBytes(lesson);
+    tutor::ProgressState found = tutor::ProgressState::None;
+    if (keepProgress) {
+        found = tutor::ReadProgress(lesson, lessonBytes, &kept);
+        if (found == tutor::ProgressState::Kept) {
+            session.outcomes = kept.outcomes;
+            if (!strictnessGiven)
+                strictness = kept.strictness;
+            if (from == 0)
+                from = tutor::ResumeStroke(kept.outcomes);
+            if (from == 0)
+                session.outcomes.clear();
+        }
+    }
+    const int begun = tutor::BeginPractice(session, chain, from ? from : 1, until, strictness, &why);
     PT_FreeBlockLink(chain);
     if (!begun)
         return Fail(err, kExitFailed, why);
@@ -150,9 +175,22 @@ int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::F
         json += (i ? ", " : "") + Verdict(i + 1, r, finished, learner[i].points.empty());
     }
     // The counts of the stretch practised here.
-    const tutor::PracticeCounts c = tutor::CountOutcomes(session.strokes, session.outcomes, session.begin, session.end);
+    const tutor::PracticeCounts c = tutor::CountOutcomes(session.outcomes, session.begin, session.end);
+    if (keepProgress) {
+        kept.lessonBytes = lessonBytes;
+        kept.strictness = strictness;
+        kept.outcomes = session.outcomes;
+        if (!tutor::WriteProgress(lesson, kept))
+            return Fail(err, kExitFailed, "cannot write " + tutor::ProgressPath(lesson));
+        const tutor::PracticeCounts all = tutor::CountOutcomes(session.outcomes);
+        static const char* const kFound[] = {"none", "kept", "damaged", "stale"};
+        json += "], \"progress\": {\"found\": \"" + std::string(kFound[static_cast<int>(found)]) +
+                "\", \"line\": " + Quoted(tutor::ProgressLine(all)) + "}";
+    } else {
+        json += "]";
+    }
     const tutor::LessonStroke* next = tutor::PracticeStroke(session);
-    json += "], \"strokes\": " + std::to_string(c.strokes) + ", \"firstTry\": " + std::to_string(c.firstTry) +
+    json += ", \"strokes\": " + std::to_string(c.strokes) + ", \"firstTry\": " + std::to_string(c.firstTry) +
             ", \"withHints\": " + std::to_string(c.withHints) + ", \"shown\": " + std::to_string(c.shown) +
             ", \"next\": " + (next ? std::to_string(next->number) : std::string("null")) + "}\n";
     if (std::fputs(json.c_str(), out) < 0 || std::fflush(out) != 0)

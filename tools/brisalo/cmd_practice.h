@@ -1,8 +1,10 @@
 // brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact]
-//                  [--from STROKE] [--until STROKE]
+//                  [--from STROKE] [--until STROKE] [--progress]
 // checks a learner's strokes (practice_input.h) against the lesson's, under the same rules as the
 // practice mode of the program (three misses and the stroke is shown), and prints one JSON object
-// with a verdict per learner stroke and the counts at the end.
+// with a verdict per learner stroke and the counts at the end.  --progress goes on from the
+// progress file beside the lesson (its strictness unless one is given) and writes it back, as the
+// program does after every stroke.
 #pragma once
 #include <cstdio>
 

@@ -14,8 +14,8 @@ constexpr int kDeepest = 32;
 struct Value {
     enum Kind { Null, Bool, Number, String, Array, Object } kind = Null;
     double number = 0;
-    std::vector<Value> items;                             // array
-    std::vector<std::pair<std::string, Value>> members;   // object
+    std::vector<Value> items;        // the array's items, or the object's member values
+    std::vector<std::string> keys;   // the object's member names, one per item
     size_t line = 1;
 };
 
@@ -112,10 +112,9 @@ private:
                 }
                 if (!Parse(&item, depth + 1))
                     return false;
-                if (array)
-                    v->items.push_back(std::move(item));
-                else
-                    v->members.emplace_back(std::move(key), std::move(item));
+                if (!array)
+                    v->keys.push_back(std::move(key));
+                v->items.push_back(std::move(item));
                 Space();
                 if (i_ < s_.size() && s_[i_] == ',') {
                     ++i_;
@@ -199,9 +198,9 @@ bool ParseLearnerStrokes(const std::string& text, std::vector<LearnerStroke>* st
     const Value* list = &root;
     if (root.kind == Value::Object) {
         list = nullptr;
-        for (const auto& [key, value] : root.members)
-            if (key == "strokes")
-                list = &value;
+        for (size_t i = 0; i < root.keys.size(); ++i)
+            if (root.keys[i] == "strokes")
+                list = &root.items[i];
         if (!list) {
             *why = "the object has no \"strokes\" member";
             return false;
