@@ -207,9 +207,11 @@ void NextTurn()
     g.stylus = false;
     g.pressure = 255;
     PracticeShow& show = g.show;
-    const bool passed = show.passed;
+    const PracticeShow before = show;
     show = PracticeShow{};
-    show.passed = passed;
+    show.passed = before.passed;
+    show.signX = before.signX;
+    show.signY = before.signY;
     show.turn = true;
     show.stroke = next->number;
     show.ghost = TeacherPath(g.session, *next);
@@ -355,6 +357,10 @@ void PracticeAfterCanvasInput()
         break;
     case Turn::Passed:
         show.passed = true;
+        if (!show.ghost.empty()) {
+            show.signX = show.ghost.back().x;
+            show.signY = show.ghost.back().y;
+        }
         SkipTo(teacher->endOffset);
         break;
     }

@@ -39,8 +39,10 @@ struct PracticeShow {
     // After a miss: the parts of the ghost the learner missed, as shares of its length.
     std::vector<std::pair<double, double>> hint;
     std::string reason;                  // what went wrong, for the line beside the hint
-    // Set after a pass, cleared by the next stroke: the short positive sign.
+    // Set after a pass, cleared when the learner begins the next stroke: the short positive sign,
+    // beside the end of the stroke just passed.
     bool passed = false;
+    int32_t signX = 0, signY = 0;
 };
 
 // What the interface does for practice; every pointer does nothing until the program sets it.

@@ -13,6 +13,7 @@
 #include "document/document_hooks.h"
 #include "document/tutorial_hooks.h"
 #include "document/undo.h"
+#include "raster/bmp_file.h"
 #include "tools/brisalo/brisalo_commands.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
@@ -142,6 +143,29 @@ TEST_F(BrisaloPractice, PrintsAVerdictPerStrokeUnderTheThreeMissRule)
     ASSERT_EQ(Run({"practice", lesson_.c_str(), "--strokes", offset.c_str(), "--strictness", "exact"}), 0);
     EXPECT_NE(out.find("\"verdict\": \"miss\""), std::string::npos) << out;
     EXPECT_NE(out.find("\"missed\": [[0.00, 1.00]]"), std::string::npos) << out;
+
+    // --show: the lesson's paper with the faint ghost of the next stroke, strong where it was missed.
+    const std::string none = Strokes("[]", "none.json"), shown = File("turn.bmp");
+    auto ghostAt = [&](const std::string& strokes, const char* strictness) {
+        EXPECT_EQ(Run({"practice", lesson_.c_str(), "--strokes", strokes.c_str(), "--strictness", strictness,
+                       "--show", shown.c_str()}),
+                  0)
+            << err;
+        Bitmap* pic = PT_GetBITMAPFile(shown.c_str());
+        EXPECT_NE(pic, nullptr);
+        if (!pic)
+            return -1;
+        EXPECT_EQ(pic->width, 300);
+        EXPECT_EQ(pic->height, 200);
+        const int value = PicPixel(pic, 150, 50)[1];
+        EXPECT_EQ(PicPixel(pic, 150, 150)[1], 255);
+        DeletePic(pic);
+        return value;
+    };
+    const int faint = ghostAt(none, "normal"), missed = ghostAt(offset, "exact");
+    EXPECT_GT(faint, 150);
+    EXPECT_LT(faint, 230);
+    EXPECT_LT(missed, 100);
 
     // From the second stroke on, the learner's first stroke is checked against stroke 3.
     const std::string second = Strokes("[[[50, 100], [250, 100]]]");

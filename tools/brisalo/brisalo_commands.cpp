@@ -32,7 +32,7 @@ const char* const kUsage =
     "brisalo edit IN.vkd OUT.vkd STEP... (selections, fills, the clipboard and stamps) | "
     "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd | "
     "brisalo swatches OUT.bmp [PROGRAM_DIR] | "
-    "brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact] [--from N] [--until N] [--progress]";
+    "brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact] [--from N] [--until N] [--progress] [--show OUT.bmp]";
 
 // The version field of the file header (the reader has already accepted the file).
 uint32_t FileVersion(const char* path)

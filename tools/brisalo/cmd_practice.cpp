@@ -9,6 +9,9 @@
 #include "chainstore/chainstore.h"
 #include "tools/brisalo/brisalo_support.h"
 #include "tools/brisalo/practice_input.h"
+#include "raster/bmp_file.h"
+#include "tutor/old_lessons.h"
+#include "tutor/practice_ghost.h"
 #include "tutor/practice_progress.h"
 #include "tutor/practice_session.h"
 
@@ -21,7 +24,7 @@ using brisalo::kExitUsage;
 
 const char* const kPracticeUsage =
     "usage: brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact] "
-    "[--from STROKE] [--until STROKE] [--progress]";
+    "[--from STROKE] [--until STROKE] [--progress] [--show OUT.bmp]";
 
 // Anything larger is no list of strokes painted by hand.
 constexpr std::streamoff kLargestStrokesFile = 64 << 20;
@@ -96,6 +99,39 @@ bool StrokeNumber(const char* text, uint32_t* n)
     return true;
 }
 
+// The paper as the learner sees it after the strokes given: the ghost of the stroke whose turn it is,
+// with the hint of the last miss on it, or the sign of the last pass.  Drawn on a white paper of the
+// lesson's size at 1:1.
+bool ShowTurn(const tutor::PracticeSession& session, const tutor::TurnResult& last, int width, int height,
+              const char* path)
+{
+    Bitmap* paper = NewRGBPic(width, height);
+    if (!paper)
+        return false;
+    std::memset(paper->bits, 255, PicBytes(paper));
+    tutor::PracticeShow show;
+    if (const tutor::LessonStroke* next = tutor::PracticeStroke(session)) {
+        show.turn = true;
+        show.stroke = next->number;
+        show.ghost = tutor::TeacherPath(session, *next);
+        show.width = tutor::StrokeWidth(next->size);
+        show.colour = next->colour;
+        if (last.turn == tutor::Turn::Missed && last.stroke == next->number)
+            show.hint = last.check.missed;
+    }
+    if (last.turn == tutor::Turn::Passed) {
+        const tutor::LessonStroke& passed = session.strokes[last.stroke - 1];
+        const std::vector<tutor::StrokePoint> path = tutor::TeacherPath(session, passed);
+        show.passed = true;
+        show.signX = path.back().x;
+        show.signY = path.back().y;
+    }
+    tutor::DrawPracticeOverlay(paper, Rect{0, 0, width, height}, show, tutor::GhostPlacement{});
+    const int written = PT_PutBITMAPFile(paper, path);
+    DeletePic(paper);
+    return written != 0;
+}
+
 }  // namespace
 
 int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::FILE* err)
@@ -106,6 +142,7 @@ int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::F
         return Fail(err, kExitUsage, kPracticeUsage);
     const char* lesson = argv[2];
     const char* strokesPath = nullptr;
+    const char* showPath = nullptr;
     tutor::Strictness strictness = tutor::Strictness::Normal;
     uint32_t from = 0, until = 0;
     bool keepProgress = false, strictnessGiven = false;
@@ -125,6 +162,8 @@ int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::F
             if (!tutor::ParseStrictness(value, &strictness))
                 return Fail(err, kExitUsage, std::string("no strictness ") + value + " (relaxed, normal or exact)");
             strictnessGiven = true;
+        } else if (option == "--show") {
+            showPath = value;
         } else if (option == "--from" || option == "--until") {
             if (!StrokeNumber(value, option == "--from" ? &from : &until))
                 return Fail(err, kExitUsage, option + " needs a stroke number from 1 on, not " + value);
@@ -164,16 +203,23 @@ int RunPracticeCommand(int argc, const char* const* argv, std::FILE* out, std::F
         }
     }
     const int begun = tutor::BeginPractice(session, chain, from ? from : 1, until, strictness, &why);
+    int paperWidth = 0, paperHeight = 0;
+    tutor::LessonPaper(chain, &paperWidth, &paperHeight);
     PT_FreeBlockLink(chain);
     if (!begun)
         return Fail(err, kExitFailed, why);
 
     std::string json = "{\"strictness\": \"" + std::string(tutor::StrictnessName(strictness)) + "\", \"verdicts\": [";
+    tutor::TurnResult last;
     for (size_t i = 0; i < learner.size(); ++i) {
         const bool finished = tutor::PracticeStroke(session) == nullptr;
         const tutor::TurnResult r = tutor::SubmitStroke(session, learner[i].points, learner[i].stylus);
         json += (i ? ", " : "") + Verdict(i + 1, r, finished, learner[i].points.empty());
+        if (!finished)
+            last = r;
     }
+    if (showPath && !ShowTurn(session, last, paperWidth, paperHeight, showPath))
+        return Fail(err, kExitFailed, std::string("cannot write ") + showPath);
     // The counts of the stretch practised here.
     const tutor::PracticeCounts c = tutor::CountOutcomes(session.outcomes, session.begin, session.end);
     if (keepProgress) {
