@@ -38,6 +38,17 @@ void ReleaseEffectBrowser(EffectBrowser* browser)
     }
 }
 
+namespace {
+
+// The effects a page holds: ten, or as many as the panel has places when it has fewer, so that
+// paging never steps over effects that no place showed.
+int PageSize(const EffectBrowser* browser)
+{
+    return browser->slotCount > 0 && browser->slotCount < kEffectsPerPage ? browser->slotCount : kEffectsPerPage;
+}
+
+}  // namespace
+
 void ShowEffectPage(EffectBrowser* browser, const std::vector<std::string>& files, int first)
 {
     ReleaseEffectBrowser(browser);
@@ -46,7 +57,7 @@ void ShowEffectPage(EffectBrowser* browser, const std::vector<std::string>& file
     int slot = 0;
     for (size_t i = 0; i < files.size() && slot < places; ++i) {
         const int index = static_cast<int>(i);
-        if (index < browser->first || index >= browser->first + kEffectsPerPage)
+        if (index < browser->first || index >= browser->first + PageSize(browser))
             continue;
         EffectPageSlot& s = browser->slots[slot++];
         s.path = files[i];
@@ -61,7 +72,7 @@ void ShowEffectPage(EffectBrowser* browser, const std::vector<std::string>& file
 
 int PreviousEffectPage(EffectBrowser* browser, const std::vector<std::string>& files)
 {
-    const int first = std::max(browser->first - kEffectsPerPage, 0);
+    const int first = std::max(browser->first - PageSize(browser), 0);
     if (first == browser->first)
         return 0;
     ShowEffectPage(browser, files, first);
@@ -70,8 +81,8 @@ int PreviousEffectPage(EffectBrowser* browser, const std::vector<std::string>& f
 
 int NextEffectPage(EffectBrowser* browser, const std::vector<std::string>& files)
 {
-    const int n = static_cast<int>(files.size());
-    int first = browser->first + 2 * kEffectsPerPage < n ? browser->first + kEffectsPerPage : n - kEffectsPerPage;
+    const int n = static_cast<int>(files.size()), page = PageSize(browser);
+    int first = browser->first + 2 * page < n ? browser->first + page : n - page;
     first = std::max(first, 0);
     if (first == browser->first)
         return 0;

@@ -34,12 +34,14 @@ Bitmap* LoadEffectStrip(const char* path);
 Bitmap* EffectThumbnail(const Bitmap* strip);
 int EffectFrameCount(const Bitmap* strip);
 
-// Fills the slots from the files (in the order given) whose index lies in first .. first + 9, while
+// A page holds ten effects, or as many as there are places when fewer fit the panel.
+//
+// Fills the slots from the files (in the order given) whose index lies on the page from first, while
 // slots remain; earlier contents are released.
 void ShowEffectPage(EffectBrowser* browser, const std::vector<std::string>& files, int first);
-// first − 10, at least 0; 1 when the page changed (and was shown again).
+// first − a page, at least 0; 1 when the page changed (and was shown again).
 int PreviousEffectPage(EffectBrowser* browser, const std::vector<std::string>& files);
-// first + 10 while a whole page follows, else the page that ends with the last file; 1 when the page
-// changed.
+// first + a page while a whole page follows, else the page that ends with the last file; 1 when the
+// page changed.
 int NextEffectPage(EffectBrowser* browser, const std::vector<std::string>& files);
 void ReleaseEffectBrowser(EffectBrowser* browser);

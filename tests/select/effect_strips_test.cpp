@@ -49,7 +49,7 @@ protected:
     EffectBrowser browser;
 };
 
-TEST_F(EffectStrips, PagesMoveByTenAndTheLastPageEndsWithTheLastFile)
+TEST_F(EffectStrips, PagesMoveByTenOrThePlacesAndTheLastPageEndsWithTheLastFile)
 {
     const std::vector<std::string> files = Files();
     browser.slotCount = 10;
@@ -77,11 +77,20 @@ TEST_F(EffectStrips, PagesMoveByTenAndTheLastPageEndsWithTheLastFile)
     EXPECT_EQ(PreviousEffectPage(&browser, files), 0);
     EXPECT_EQ(browser.first, 0);
 
-    // A narrow panel has fewer places; a short folder shows what there is.
+    // A narrow panel has fewer places, and its pages hold as many, so no effect is stepped over; a
+    // short folder shows what there is.
     browser.slotCount = 3;
     ShowEffectPage(&browser, files, 0);
     EXPECT_EQ(browser.slots[2].path, files[2]);
     EXPECT_TRUE(browser.slots[3].path.empty());
+    NextEffectPage(&browser, files);
+    EXPECT_EQ(browser.slots[0].path, files[3]);
+    ShowEffectPage(&browser, files, 21);
+    NextEffectPage(&browser, files);
+    EXPECT_EQ(browser.first, 22);
+    EXPECT_EQ(browser.slots[2].path, files[24]);
+    PreviousEffectPage(&browser, files);
+    EXPECT_EQ(browser.first, 19);
     browser.slotCount = 10;
     const std::vector<std::string> few(files.begin(), files.begin() + 4);
     NextEffectPage(&browser, few);
