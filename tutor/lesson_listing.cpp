@@ -3,7 +3,9 @@
 #include <cstdio>
 
 #include "chainstore/chainstore.h"
+#include "tutor/captions.h"
 #include "tutor/old_lessons.h"
+#include "tutor/timeline.h"
 #include "tutor/tutor_format.h"
 
 namespace tutor {
@@ -183,6 +185,16 @@ void Decode(int code, const uint8_t* d, uint32_t size, Fields& f)
     case kOldTool:
         f.Num("tool", GetI32(d));
         break;
+    case kRecCaption: {
+        Caption caption;
+        if (!ReadCaption(d, size, &caption)) {
+            f.Flag("damaged", true);
+            break;
+        }
+        f.Str("text", caption.text.c_str()).Flag("wait", caption.flags & kCaptionWait);
+        f.Flag("chapter", caption.flags & kCaptionChapter);
+        break;
+    }
     default:
         break;
     }
@@ -212,6 +224,12 @@ std::string DescribeLesson(unsigned char* chain)
         json += (first ? "{" : ", {") + f.Done().substr(2) + "}";
         first = false;
     }
+    // The timeline: strokes and the chapters to jump to.
+    const LessonIndex index = IndexLesson(chain);
+    json += "], \"strokes\": " + std::to_string(index.Strokes()) + ", \"chapters\": [";
+    for (size_t i = 0; i < index.chapters.size(); ++i)
+        json += std::string(i ? ", " : "") + "{\"stroke\": " + std::to_string(index.chapters[i].stroke) +
+                ", \"title\": " + JsonText(index.chapters[i].title.c_str()) + "}";
     return json + "]}\n";
 }
 

@@ -13,6 +13,7 @@
 #include "platform/sync.h"
 #include "select/place_image.h"
 #include "select/selection_edit.h"
+#include "tutor/captions.h"
 #include "tutor/session.h"
 #include "tutor/tutor_format.h"
 #include "tutor/tutor_seam.h"
@@ -432,6 +433,9 @@ StepResult ExecuteRecord(Player& p)
         return SourceBitmap(p, d);
     case kRecSourceFlag:
         g_tutorSeam.setSourceFlag(Get32(d) != 0);
+        break;
+    case kRecCaption:
+        PlayCaption(d, size);
         break;
     default:
         break;   // continuation out of place, layer offset, layer option: nothing to repeat

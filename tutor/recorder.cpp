@@ -740,6 +740,8 @@ int AppendPointerRecord(uint32_t message, uint32_t position)
     return 1;
 }
 
+uint8_t* AppendRecord(int code, int size) { return Append(code, size); }
+
 void SetAppendFunction(AppendFunction append) { g_append = append ? append : PT_AppendBlock; }
 
 uint32_t RecordedStrokes() { return g_rec.strokes; }

@@ -42,6 +42,10 @@ void TruncateRecording(uint32_t offset);
 // Appends a pointer event (code 2) as the canvas would record it; used when a re-creation stopped in
 // the middle of a stroke.  Ignores the recording flag.
 int AppendPointerRecord(uint32_t message, uint32_t position);
+// A new zero-filled record of this code and payload size at the end of the recording, for records
+// written outside the painting operations (captions); null when memory ran out (the recording is
+// then abandoned).  Ignores the recording flag.
+uint8_t* AppendRecord(int code, int size);
 
 // Tests: the append used for every block (default PT_AppendBlock), to make memory run out.
 using AppendFunction = unsigned char* (*)(unsigned char* chain, int type, int size);

@@ -52,6 +52,7 @@ constexpr CodeInfo kCodes[] = {
     {kRecSourceBitmap, 4, "source bitmap"},
     {kRecPictureTransform, 4, "picture transform"},
     {kRecSourceFlag, 4, "source flag"},
+    {kRecCaption, 2, "caption"},   // flags and at least the text's NUL
     {kOldPointer, 12, "pointer event (older)"},
     {kOldKeystroke, 12, "text keystroke (older)"},
     {kOldNothing, 0, "nothing (older)"},

@@ -57,6 +57,8 @@ enum RecordCode : int {
     kRecSourceBitmap = 42,
     kRecPictureTransform = 43,
     kRecSourceFlag = 44,         // understood by playback, never written
+    // Added by us; players that do not know a code skip it, so a lesson with these plays as before.
+    kRecCaption = 45,            // a remark of the teacher, maybe a chapter title (captions.h)
 
     // Older lessons.
     kOldPointer = 101,
@@ -91,7 +93,8 @@ constexpr int kPresetRecordSize = 48;
 constexpr int kOldTextLimit = 260;
 
 // The fixed payload size of a code, or -1 for a code the format does not define.  Continuation
-// blocks (35) and the text records of older lessons vary: 0 is returned for them.
+// blocks (35) and the text records of older lessons vary: 0 is returned for them.  A caption's text
+// varies too: its smallest payload (the flags and an empty text) is returned.
 int FixedPayloadSize(int code);
 // A short English name for listings ("pointer event", "colours" ...); "unknown" for other codes.
 const char* RecordName(int code);

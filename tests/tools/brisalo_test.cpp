@@ -251,7 +251,8 @@ TEST_F(BrisaloLesson, LessonListsEveryRecordDecoded)
               "{\"code\": 34, \"name\": \"placed image\", \"x\": 3, \"y\": 4, \"width\": 2, \"height\": 1, "
               "\"bits\": 24, \"bytes\": 8}, "
               "{\"code\": 35, \"name\": \"continuation\", \"bytes\": 8}, "
-              "{\"code\": 2, \"name\": \"pointer event\", \"message\": 513, \"x\": 5, \"y\": -1}]}\n");
+              "{\"code\": 2, \"name\": \"pointer event\", \"message\": 513, \"x\": 5, \"y\": -1}], "
+              "\"strokes\": 1, \"chapters\": []}\n");
 }
 
 TEST_F(BrisaloLesson, PlayPaintsTheLessonOnAPaperOfItsSize)
@@ -285,11 +286,65 @@ TEST_F(BrisaloLesson, FilesThatAreNoLessonsFail)
         {{"play", junk.c_str(), bmp.c_str()}, 1, "cannot read"},
         {{"play", lesson_.c_str(), "out.png"}, 1, "cannot tell"},
         {{"play", lesson_.c_str()}, 2, "usage"},
+        {{"play", lesson_.c_str(), bmp.c_str(), "--until", "2"}, 1, "has 1 strokes, not 2"},
+        {{"play", lesson_.c_str(), bmp.c_str(), "--until", "-1"}, 2, "a number of strokes"},
+        {{"play", lesson_.c_str(), bmp.c_str(), "--until", "9999999999"}, 2, "a number of strokes"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
         EXPECT_EQ(Run(c.args), c.status);
         EXPECT_NE(err.find(c.reason), std::string::npos) << err;
         EXPECT_EQ(err.find('\n'), err.size() - 1);
+    }
+}
+
+// Captions and chapters as the recorder writes them, a damaged caption, and the two strokes they lie
+// between; --until stops before the press of the next stroke.
+TEST_F(BrisaloLesson, CaptionsAndChaptersAreListedAndUntilStopsAtAStroke)
+{
+    unsigned char* chain = PT_AllocBlockLink(30, 20);
+    auto add = [&chain](int code, std::vector<uint8_t> payload) {
+        chain = PT_AppendBlock(chain, code, static_cast<int>(payload.size()));
+        std::copy(payload.begin(), payload.end(), PT_GetDataFromBlk(PT_GetLstBlk(chain)));
+    };
+    add(45, {3, 'S', 'k', 'y', 0});
+    add(2, {1, 2, 0, 0, 5, 0, 5, 0});
+    add(2, {2, 2, 0, 0, 5, 0, 5, 0});
+    add(45, {1, 'L', 'o', 'o', 'k'});   // not terminated
+    add(45, {2, 'T', 'r', 'e', 'e', 0});
+    add(34, {3, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 24, 0, 0, 0});
+    add(35, {0, 0, 255, 0, 0, 255, 0, 0});
+    add(2, {1, 2, 0, 0, 5, 0, 5, 0});
+    const std::string captioned = (dir_ / "captioned.tur").string();
+    ASSERT_EQ(PT_WriteBlockLink(chain, captioned.c_str()), 1);
+    PT_FreeBlockLink(chain);
+
+    ASSERT_EQ(Run({"lesson", "--json", captioned.c_str()}), 0) << err;
+    EXPECT_NE(out.find("{\"code\": 45, \"name\": \"caption\", \"text\": \"Sky\", \"wait\": true, \"chapter\": true}"),
+              std::string::npos) << out;
+    EXPECT_NE(out.find("{\"code\": 45, \"name\": \"caption\", \"damaged\": true}"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"strokes\": 2, \"chapters\": [{\"stroke\": 0, \"title\": \"Sky\"}, "
+                       "{\"stroke\": 1, \"title\": \"Tree\"}]}"),
+              std::string::npos) << out;
+
+    // before the first stroke the picture is not placed yet; once the first is finished it is (the
+    // records between two strokes belong to the position after the first)
+    const struct {
+        const char* until;
+        int green;   // white paper 255, the red picture 0
+    } cases[] = {{"0", 255}, {"1", 0}, {nullptr, 0}};
+    for (const auto& c : cases) {
+        const std::string bmp = (dir_ / "until.bmp").string();
+        std::vector<const char*> args = {"play", captioned.c_str(), bmp.c_str()};
+        if (c.until) {
+            args.push_back("--until");
+            args.push_back(c.until);
+        }
+        ASSERT_EQ(Run(args), 0) << err;
+        Bitmap* pic = PT_GetBITMAPFile(bmp.c_str());
+        ASSERT_NE(pic, nullptr);
+        EXPECT_EQ(PicPixel(pic, 3, 4)[2], 255) << (c.until ? c.until : "all");
+        EXPECT_EQ(PicPixel(pic, 3, 4)[1], c.green) << (c.until ? c.until : "all");
+        DeletePic(pic);
     }
 }

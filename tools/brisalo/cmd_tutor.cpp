@@ -13,6 +13,8 @@
 #include "tools/brisalo/brisalo_support.h"
 #include "tutor/lesson_listing.h"
 #include "tutor/old_lessons.h"
+#include "tutor/headless_lesson.h"
+#include "tutor/paint_link.h"
 #include "tutor/playback.h"
 #include "tutor/recorder.h"
 
@@ -47,7 +49,7 @@ int LessonCommand(const char* lesson, std::FILE* out, std::FILE* err)
     return 0;
 }
 
-int PlayCommand(const char* lesson, const char* picture, std::FILE* err)
+int PlayCommand(const char* lesson, const char* picture, long long until, std::FILE* err)
 {
     const std::string target = Lower(picture);
     const bool vkd = EndsWith(target, ".vkd");
@@ -63,6 +65,7 @@ int PlayCommand(const char* lesson, const char* picture, std::FILE* err)
     InstallUndoHistory();
     InstallSelectionHooks();
     tutor::InstallRecorder();
+    tutor::InstallPaintLink();
     const NewDocumentDefaults saved = GetNewDocumentDefaults();
     SetNewDocumentDefaults(width, height, 0, "Untitled");
     Document* doc = CreateDocument(nullptr);
@@ -70,9 +73,22 @@ int PlayCommand(const char* lesson, const char* picture, std::FILE* err)
     if (!doc)
         return Fail(err, "cannot make a paper of " + std::to_string(width) + " x " + std::to_string(height));
     int status = 0;
-    if (!tutor::PlayHere(lesson)) {
+    tutor::Seekable lessonPlay;
+    if (!tutor::OpenHeadlessLesson(lesson, lessonPlay)) {
         status = Fail(err, std::string("cannot read ") + lesson + " as a lesson");
     } else {
+        const uint32_t strokes = lessonPlay.index.Strokes();
+        if (until > static_cast<long long>(strokes)) {
+            status = Fail(err, std::string(lesson) + " has " + std::to_string(strokes) + " strokes, not " +
+                                   std::to_string(until));
+        } else {
+            const unsigned char* stop =
+                until < 0 ? nullptr : tutor::StopBlock(lessonPlay.player.chain, lessonPlay.index, static_cast<uint32_t>(until));
+            tutor::PlayUntil(lessonPlay, stop);
+        }
+        tutor::CloseHeadlessLesson(lessonPlay);
+    }
+    if (status == 0) {
         ComposeDocument(doc, nullptr);
         const int written = vkd ? WriteLayeredDocument(picture, doc) : PT_PutBITMAPFile(doc->composite, picture);
         if (!written)

@@ -1,0 +1,18 @@
+// Lessons painted with the real painting engine, for the tests and benchmarks of seeking and
+// timelapses: strokes of many tools, colours and sizes, a second layer with its own blend mode, a
+// selection and a picture placed onto a layer, recorded exactly as the program records them.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace lessons_test {
+
+// The engine and the tutorial code as the headless tool has them: paint link, recorder, undo,
+// selection hooks, every setting at its start-up value.
+void ResetEngine();
+
+// Records a lesson of `strokes` strokes on a white paper of w × h and writes it to path; the
+// document it was painted on is closed again.  Deterministic: the same arguments give the same file.
+bool WritePaintedLesson(const std::string& path, int32_t w, int32_t h, int strokes, bool captions = false);
+
+}  // namespace lessons_test
