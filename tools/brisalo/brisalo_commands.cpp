@@ -15,6 +15,7 @@
 #include "tools/brisalo/brisalo_support.h"
 #include "tools/brisalo/cmd_practice.h"
 #include "tools/brisalo/cmd_select.h"
+#include "tools/brisalo/cmd_timelapse.h"
 #include "tools/brisalo/cmd_tutor.h"
 #include "tools/brisalo/cmd_swatches.h"
 
@@ -33,6 +34,7 @@ const char* const kUsage =
     "brisalo edit IN.vkd OUT.vkd STEP... (selections, fills, the clipboard and stamps) | "
     "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd [--until STROKE] | "
     "brisalo swatches OUT.bmp [PROGRAM_DIR] | "
+    "brisalo timelapse LESSON.tur OUT.gif [options] (run it alone for them) | "
     "brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact] [--from N] [--until N] [--progress] [--show OUT.bmp]";
 
 // The version field of the file header (the reader has already accepted the file).
@@ -190,6 +192,10 @@ int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     }
     if (const int status = RunSelectCommand(argc, argv, out, err); status >= 0)
         return status;
+    if (command == "timelapse") {
+        Codecs codecs;
+        return TimelapseCommand(argc, argv, err);
+    }
     if (command == "lesson" && argc == 4 && std::strcmp(argv[2], "--json") == 0)
         return LessonCommand(argv[3], out, err);
     if (command == "play" && argc == 4)
