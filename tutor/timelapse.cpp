@@ -2,17 +2,18 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "chainstore/chainstore.h"
 #include "codecs/gif_animation.h"
 #include "document/compose.h"
 #include "document/document.h"
-#include "octpal/octpal_core.h"
 #include "platform/files.h"
 #include "platform/safefile/safe_file.h"
 #include "raster/block_ops.h"
 #include "raster/stretch.h"
+#include "tutor/frame_palette.h"
 #include "tutor/headless_lesson.h"
 #include "tutor/old_lessons.h"
 
@@ -114,23 +115,14 @@ std::string CheckTimelapse(const TimelapseOptions& o, int32_t w, int32_t h)
 
 bool ReduceFrame(const Bitmap* picture, IndexedPicture* out)
 {
-    if (!picture || picture->bitsPerPixel != 24)
+    if (!BuildFramePalette(picture, &out->palette))
         return false;
-    OctPixels pixels{picture->bits, picture->width, picture->height, 24, 0, {0, 0, 0}};
-    if (!OctBuildFromPixels(&pixels, 256, 8))
-        return false;
-    const uint32_t count = OctLeafCount();
-    std::vector<OctEntry> entries(count);
-    OctCollectPalette(entries.data());
     out->width = picture->width;
     out->height = picture->height;
-    out->palette.clear();
-    for (const OctEntry& e : entries)
-        out->palette.push_back(uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue);
     try {
         out->indices.resize(static_cast<size_t>(picture->width) * static_cast<size_t>(picture->height));
     } catch (const std::bad_alloc&) {
-        OctRelease();
+        ReleaseFramePalette();
         return false;
     }
     // Neighbouring pixels are mostly the same colour: the last lookup answers most of them.
@@ -140,15 +132,15 @@ bool ReduceFrame(const Bitmap* picture, IndexedPicture* out)
         const uint8_t* p = PicRow(picture, y);
         uint8_t* row = out->indices.data() + static_cast<size_t>(y) * static_cast<size_t>(picture->width);
         for (int32_t x = 0; x < picture->width; ++x, p += 3) {
-            const uint32_t colourref = p[2] | p[1] << 8 | uint32_t{p[0]} << 16;
-            if (colourref != lastColour) {
-                lastColour = colourref;
-                lastIndex = static_cast<uint8_t>(std::max(0, OctNearestIndex(colourref, nullptr)));
+            const uint32_t colour = uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+            if (colour != lastColour) {
+                lastColour = colour;
+                lastIndex = static_cast<uint8_t>(NearestFrameIndex(p[2], p[1], p[0]));
             }
             row[x] = lastIndex;
         }
     }
-    OctRelease();
+    ReleaseFramePalette();
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "document/layer_commands.h"
 #include "document/layer_list.h"
 #include "chainstore/chainstore.h"
+#include "codecs/image_coders.h"
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
 #include "tools/brisalo/brisalo_commands.h"
@@ -272,11 +274,31 @@ TEST_F(BrisaloLesson, PlayPaintsTheLessonOnAPaperOfItsSize)
     DeletePic(pic);
 }
 
+TEST_F(BrisaloLesson, TimelapseWritesAnAnimatedGifOfThePaperSize)
+{
+    const std::string gif = (dir_ / "lesson.gif").string();
+    ASSERT_EQ(Run({"timelapse", lesson_.c_str(), gif.c_str(), "--frames", "2", "--fps", "5", "--hold", "1.5",
+                   "--final-first"}),
+              0)
+        << err;
+    std::ifstream in(gif, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 13u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 6), "GIF89a");
+    Bitmap* first = DecodeGif(bytes.data(), bytes.size());   // the finished picture opens it
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->width, 30);
+    EXPECT_EQ(first->height, 20);
+    EXPECT_EQ(PicPixel(first, 3, 4)[1], 0);
+    EXPECT_EQ(PicPixel(first, 3, 4)[2], 255);
+    DeletePic(first);
+}
+
 TEST_F(BrisaloLesson, FilesThatAreNoLessonsFail)
 {
     const std::string junk = (dir_ / "junk.tur").string();
     std::ofstream(junk) << "not a lesson";
-    const std::string bmp = (dir_ / "x.bmp").string();
+    const std::string bmp = (dir_ / "x.bmp").string(), gif = (dir_ / "x.gif").string();
     const struct {
         std::vector<const char*> args;
         int status;
@@ -289,6 +311,13 @@ TEST_F(BrisaloLesson, FilesThatAreNoLessonsFail)
         {{"play", lesson_.c_str(), bmp.c_str(), "--until", "2"}, 1, "has 1 strokes, not 2"},
         {{"play", lesson_.c_str(), bmp.c_str(), "--until", "-1"}, 2, "a number of strokes"},
         {{"play", lesson_.c_str(), bmp.c_str(), "--until", "9999999999"}, 2, "a number of strokes"},
+        {{"timelapse", lesson_.c_str()}, 2, "usage: brisalo timelapse"},
+        {{"timelapse", lesson_.c_str(), gif.c_str(), "--fps"}, 2, "--fps needs a value"},
+        {{"timelapse", lesson_.c_str(), gif.c_str(), "--crop", "1,2,3"}, 2, "bad value 1,2,3 for --crop"},
+        {{"timelapse", lesson_.c_str(), gif.c_str(), "--hold", "-1"}, 2, "bad value -1 for --hold"},
+        {{"timelapse", lesson_.c_str(), gif.c_str(), "--loop", "1"}, 2, "unknown option --loop"},
+        {{"timelapse", lesson_.c_str(), gif.c_str(), "--crop", "40,0,5,5"}, 1, "outside the 30 x 20 picture"},
+        {{"timelapse", junk.c_str(), gif.c_str()}, 1, "cannot read"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
