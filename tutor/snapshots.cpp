@@ -548,8 +548,16 @@ int SeekTo(Seekable& s, uint32_t k)
 
 uint32_t Position(const Seekable& s)
 {
-    const uint32_t strokes = s.player.strokes;
-    return s.player.buttonDown && strokes > 0 ? strokes - 1 : strokes;
+    if (s.ended || !s.player.cursor)
+        return s.ended ? s.index.Strokes() : 0;
+    // the strokes begun before the record played next; inside a stroke it is not finished yet (a
+    // lesson whose release went missing stands at its next press all the same)
+    const uint32_t here = OffsetOf(s.player.chain, s.player.cursor);
+    const auto& presses = s.index.presses;
+    const auto at = std::lower_bound(presses.begin(), presses.end(), here);
+    const auto begun = static_cast<uint32_t>(at - presses.begin());
+    const bool onPress = at != presses.end() && *at == here;
+    return s.player.buttonDown && !onPress && begun > 0 ? begun - 1 : begun;
 }
 
 bool AtEnd(const Seekable& s) { return s.ended; }

@@ -72,7 +72,8 @@ StepResult PlayUntil(Seekable& s, const unsigned char* stop = nullptr, bool (*ca
 // the nearest snapshot at or before it, or from where the player stands when that is nearer.  0 when
 // the document cannot be restored (memory); the document is then as it was.
 int SeekTo(Seekable& s, uint32_t k);
-// The timeline position where the player stands (strokes finished).
+// The timeline position where the player stands: the strokes finished before the record it plays
+// next.
 uint32_t Position(const Seekable& s);
 // Played to the end.
 bool AtEnd(const Seekable& s);
