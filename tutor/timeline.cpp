@@ -1,7 +1,10 @@
 #include "tutor/timeline.h"
 
+#include <algorithm>
+
 #include "chainstore/chainstore.h"
 #include "tutor/captions.h"
+#include "tutor/practice_strokes.h"
 #include "tutor/session.h"
 #include "tutor/tutor_format.h"
 
@@ -14,16 +17,6 @@ uint32_t PayloadSize(unsigned char* block)
     return size >= 6 ? size - 6 : 0;
 }
 
-// The message of a pointer record of either format, or 0 for any other record.
-uint32_t PointerMessage(int code, const uint8_t* d, uint32_t size)
-{
-    if (code == kRecPointer && size >= 8)
-        return Get32(d);
-    if (code == kOldPointer && size >= 12)
-        return Get32(d);
-    return 0;
-}
-
 }  // namespace
 
 LessonIndex IndexLesson(unsigned char* chain)
@@ -31,17 +24,17 @@ LessonIndex IndexLesson(unsigned char* chain)
     LessonIndex index;
     if (!chain)
         return index;
+    // the strokes as practice finds them, so both count and number them alike
+    for (const LessonStroke& stroke : ExtractStrokes(chain))
+        index.presses.push_back(stroke.pressOffset);
     for (unsigned char* b = PT_GetFstBlk(chain); b; b = PT_GetNxtBlk(chain, b)) {
-        const int code = PT_GetDataTypeFromBlk(b);
-        const uint8_t* d = PT_GetDataFromBlk(b);
-        const uint32_t size = PayloadSize(b);
-        if (PointerMessage(code, d, size) == kMsgLeftDown) {
-            index.presses.push_back(OffsetOf(chain, b));
-        } else if (code == kRecCaption) {
-            Caption caption;
-            if (ReadCaption(d, size, &caption) && (caption.flags & kCaptionChapter))
-                index.chapters.push_back({index.Strokes(), OffsetOf(chain, b), caption.text});
-        }
+        Caption caption;
+        if (PT_GetDataTypeFromBlk(b) != kRecCaption || !ReadCaption(PT_GetDataFromBlk(b), PayloadSize(b), &caption) ||
+            !(caption.flags & kCaptionChapter))
+            continue;
+        const uint32_t offset = OffsetOf(chain, b);
+        const auto before = std::lower_bound(index.presses.begin(), index.presses.end(), offset) - index.presses.begin();
+        index.chapters.push_back({static_cast<uint32_t>(before), offset, caption.text});
     }
     return index;
 }
