@@ -2,79 +2,61 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/files.h"
 #include "platform/safefile/safe_file.h"
 
 namespace app {
-namespace {
 
-void PutU64(uint8_t* p, uint64_t v)
+paint::BrushPreset DefaultBrushPreset(int index)
 {
-    for (int i = 0; i < 8; ++i)
-        p[i] = static_cast<uint8_t>(v >> (8 * i));
-}
-
-uint64_t GetU64(const uint8_t* p)
-{
-    uint64_t v = 0;
-    for (int i = 7; i >= 0; --i)
-        v = (v << 8) | p[i];
-    return v;
-}
-
-}  // namespace
-
-BrushPreset DefaultBrushPreset(int index)
-{
-    static const double kSizes[kBrushPresetCount] = {1,  2,  3,  4,  5,  6,  8,  10, 12, 14, 16, 20,
-                                                      24, 28, 32, 36, 40, 48, 56, 64, 72, 80, 90, 100};
+    struct Row {
+        double size, roundness, angle, blur, step;
+        uint32_t strength;
+    };
+    static const Row kRows[kBrushPresetCount] = {
+        // hard rounds, fine to broad (the second is every tool's first brush)
+        {2, 1, 0, 0.1, 0.25, 255}, {6, 1, 0, 0.1, 0.25, 255}, {10, 1, 0, 0.1, 0.2, 255}, {16, 1, 0, 0.1, 0.2, 255},
+        {24, 1, 0, 0.1, 0.15, 255}, {32, 1, 0, 0.1, 0.15, 255},
+        // soft rounds
+        {2, 1, 0, 0.8, 0.25, 255}, {6, 1, 0, 0.8, 0.2, 255}, {10, 1, 0, 0.8, 0.2, 255}, {16, 1, 0, 0.8, 0.15, 255},
+        {24, 1, 0, 0.85, 0.15, 255}, {32, 1, 0, 0.9, 0.15, 255},
+        // flat and chisel tips, turned as a hand holds them, and an oval
+        {6, 0.3, 45, 0.2, 0.2, 255}, {12, 0.3, 45, 0.2, 0.15, 255}, {20, 0.3, 45, 0.25, 0.15, 255},
+        {12, 0.3, 135, 0.2, 0.15, 255}, {16, 0.15, 30, 0.1, 0.15, 255}, {10, 0.6, 0, 0.4, 0.2, 255},
+        // an upright oval, dotted lines, thin glazes and a fine liner
+        {20, 0.6, 90, 0.4, 0.2, 255}, {8, 1, 0, 0.2, 1.5, 255}, {14, 1, 0, 0.4, 2.2, 255},
+        {20, 1, 0, 0.6, 0.2, 96}, {32, 1, 0, 0.9, 0.15, 64}, {1, 1, 0, 0.1, 0.25, 255},
+    };
     if (index < 0)
         index = 0;
     if (index >= kBrushPresetCount)
         index = kBrushPresetCount - 1;
-    BrushPreset p;
-    double t = static_cast<double>(index) / (kBrushPresetCount - 1);
-    p.values[0] = kSizes[index];
-    p.values[1] = 1.0 - 0.3 * t;   // broad brushes lay thinner paint
-    p.values[2] = 0.9 - 0.6 * t;   // and have softer edges
-    p.values[3] = 0.15 + 0.1 * t;
-    p.values[4] = 0.5;
+    const Row& r = kRows[index];
+    paint::BrushPreset p;
+    p.size = r.size;
+    p.roundness = r.roundness;
+    p.angle = r.angle;
+    p.blur = r.blur;
+    p.step = r.step;
+    p.strength = r.strength;
     return p;
 }
 
-void EncodeBrushPreset(const BrushPreset& preset, uint8_t out[kBrushPresetSize])
+std::string BrushPresetName(const paint::BrushPreset& p)
 {
-    std::memset(out, 0, kBrushPresetSize);
-    for (int i = 0; i < 5; ++i) {
-        uint64_t bits;
-        std::memcpy(&bits, &preset.values[i], 8);
-        PutU64(out + 8 * i, bits);
-    }
-    for (int i = 0; i < 4; ++i)
-        out[40 + i] = static_cast<uint8_t>(preset.flags >> (8 * i));
-    std::memcpy(out + 44, preset.spare, 4);
+    const char* kind = p.strength < 160     ? "Glaze"
+                       : p.step > 1          ? "Dotted"
+                       : p.roundness < 0.5   ? "Flat"
+                       : p.roundness < 0.9   ? "Oval"
+                       : p.blur >= 0.35      ? "Soft round"
+                                             : "Hard round";
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %d", kind, static_cast<int>(std::lround(p.size)));
+    return text;
 }
 
-bool DecodeBrushPreset(const uint8_t in[kBrushPresetSize], BrushPreset* preset)
-{
-    BrushPreset p;
-    for (int i = 0; i < 5; ++i) {
-        uint64_t bits = GetU64(in + 8 * i);
-        std::memcpy(&p.values[i], &bits, 8);
-        if (!std::isfinite(p.values[i]))
-            return false;
-    }
-    if (p.values[0] <= 0)
-        return false;
-    p.flags = in[40] | in[41] << 8 | in[42] << 16 | static_cast<uint32_t>(in[43]) << 24;
-    std::memcpy(p.spare, in + 44, 4);
-    *preset = p;
-    return true;
-}
-
-int LoadBrushPresets(const char* path, BrushPreset presets[kBrushPresetCount])
+int LoadBrushPresets(const char* path, paint::BrushPreset presets[kBrushPresetCount])
 {
     for (int i = 0; i < kBrushPresetCount; ++i)
         presets[i] = DefaultBrushPreset(i);
@@ -82,23 +64,23 @@ int LoadBrushPresets(const char* path, BrushPreset presets[kBrushPresetCount])
     if (!f)
         return 0;
     int read = 0;
-    uint8_t record[kBrushPresetSize];
+    uint8_t record[paint::kBrushPresetBytes];
     while (read < kBrushPresetCount && std::fread(record, 1, sizeof record, f) == sizeof record) {
-        DecodeBrushPreset(record, &presets[read]);  // a damaged record keeps its generated preset
+        paint::DecodeBrushPreset(record, &presets[read]);  // a damaged record keeps its generated preset
         ++read;
     }
     std::fclose(f);
     return read;
 }
 
-int SaveBrushPresets(const char* path, const BrushPreset presets[kBrushPresetCount])
+int SaveBrushPresets(const char* path, const paint::BrushPreset presets[kBrushPresetCount])
 {
     SafeFile out;
     if (!path || !out.Open(platform::HostPath(path).c_str()))
         return 0;
     for (int i = 0; i < kBrushPresetCount; ++i) {
-        uint8_t record[kBrushPresetSize];
-        EncodeBrushPreset(presets[i], record);
+        uint8_t record[paint::kBrushPresetBytes];
+        paint::EncodeBrushPreset(presets[i], record);
         out.Write(record, sizeof record);
     }
     return out.Commit() ? 1 : 0;

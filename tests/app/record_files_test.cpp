@@ -88,41 +88,60 @@ TEST(RecentFiles, SavingWritesOneRecordPerEntryAndAddingKeepsTheNewestFirst)
 TEST(BrushPresets, MissingRecordsAreGeneratedAndDamagedOnesReplaced)
 {
     ScratchFolder dir;
-    app::BrushPreset presets[app::kBrushPresetCount];
+    paint::BrushPreset presets[app::kBrushPresetCount];
     EXPECT_EQ(app::LoadBrushPresets(dir.File("fp0023.sys").c_str(), presets), 0);
     for (int i = 0; i < app::kBrushPresetCount; ++i)
-        EXPECT_EQ(presets[i].values[0], app::DefaultBrushPreset(i).values[0]);
-    EXPECT_LT(presets[0].values[0], presets[app::kBrushPresetCount - 1].values[0]);
+        EXPECT_EQ(presets[i].size, app::DefaultBrushPreset(i).size);
 
-    app::BrushPreset custom;
-    custom.values[0] = 33.5;
-    custom.values[1] = 0.25;
-    custom.flags = 0xA1B2C3D4;
-    uint8_t good[app::kBrushPresetSize], damaged[app::kBrushPresetSize];
-    app::EncodeBrushPreset(custom, good);
-    app::BrushPreset bad = custom;
-    bad.values[2] = std::numeric_limits<double>::quiet_NaN();
-    app::EncodeBrushPreset(bad, damaged);
-    // little-endian doubles at 0, 8, ...; the word at 40
-    EXPECT_EQ(good[40], 0xD4);
-    EXPECT_EQ(good[43], 0xA1);
+    paint::BrushPreset custom;
+    custom.size = 33.5;
+    custom.roundness = 0.25;
+    custom.angle = 30;
+    custom.blur = 0.5;
+    custom.strength = 200;
+    custom.spare[3] = 4;
+    uint8_t good[paint::kBrushPresetBytes], notANumber[paint::kBrushPresetBytes], tooRound[paint::kBrushPresetBytes];
+    paint::EncodeBrushPreset(custom, good);
+    paint::BrushPreset bad = custom;
+    bad.blur = std::numeric_limits<double>::quiet_NaN();
+    paint::EncodeBrushPreset(bad, notANumber);
+    bad = custom;
+    bad.roundness = 2;
+    paint::EncodeBrushPreset(bad, tooRound);
+    // little-endian doubles at 0, 8, ...; the strength at 40, the spare bytes kept
     EXPECT_EQ(good[7], 0x40);  // high byte of 33.5
+    EXPECT_EQ(good[40], 200);
+    EXPECT_EQ(good[47], 4);
 
     std::string file(reinterpret_cast<char*>(good), sizeof good);
-    file += std::string(reinterpret_cast<char*>(damaged), sizeof damaged);
+    file += std::string(reinterpret_cast<char*>(notANumber), sizeof notANumber);
+    file += std::string(reinterpret_cast<char*>(tooRound), sizeof tooRound);
     file += std::string(reinterpret_cast<char*>(good), 47);  // short: ends reading
     dir.Write("fp0023.sys", file);
-    EXPECT_EQ(app::LoadBrushPresets(dir.File("fp0023.sys").c_str(), presets), 2);
-    EXPECT_EQ(presets[0].values[0], 33.5);
-    EXPECT_EQ(presets[0].flags, 0xA1B2C3D4u);
-    EXPECT_EQ(presets[1].values[0], app::DefaultBrushPreset(1).values[0]);
-    EXPECT_EQ(presets[2].values[0], app::DefaultBrushPreset(2).values[0]);
+    EXPECT_EQ(app::LoadBrushPresets(dir.File("fp0023.sys").c_str(), presets), 3);
+    EXPECT_EQ(presets[0].size, 33.5);
+    EXPECT_EQ(presets[0].strength, 200u);
+    EXPECT_EQ(presets[0].spare[3], 4);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_EQ(presets[i].size, app::DefaultBrushPreset(i).size) << i;
 
     ASSERT_EQ(app::SaveBrushPresets(dir.File("fp0023.sys").c_str(), presets), 1);
-    EXPECT_EQ(dir.Read("fp0023.sys").size(), size_t(app::kBrushPresetCount * app::kBrushPresetSize));
-    app::BrushPreset back[app::kBrushPresetCount];
+    EXPECT_EQ(dir.Read("fp0023.sys").size(), size_t(app::kBrushPresetCount * paint::kBrushPresetBytes));
+    paint::BrushPreset back[app::kBrushPresetCount];
     EXPECT_EQ(app::LoadBrushPresets(dir.File("fp0023.sys").c_str(), back), app::kBrushPresetCount);
-    EXPECT_EQ(back[0].values[1], 0.25);
+    EXPECT_EQ(back[0].roundness, 0.25);
+    EXPECT_EQ(back[0].angle, 30);
+}
+
+TEST(BrushPresets, NamesSayWhatTheBrushIs)
+{
+    struct {
+        int index;
+        const char* name;
+    } cases[] = {{1, "Hard round 6"}, {9, "Soft round 16"}, {13, "Flat 12"}, {17, "Oval 10"}, {19, "Dotted 8"},
+                 {21, "Glaze 20"}, {23, "Hard round 1"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(app::BrushPresetName(app::DefaultBrushPreset(c.index)), c.name);
 }
 
 }  // namespace
