@@ -78,6 +78,13 @@ void ImageButton::Draw(Bitmap* screen, const Rect& clip)
     }
 }
 
+void ImageButton::SetCaptionFont(int height, bool bold)
+{
+    platform::DeleteFont(font_);
+    font_ = caption_.empty() ? nullptr : platform::NewFont("Arial", height, bold);
+    Invalidate();
+}
+
 void ImageButton::SetLatched(bool latched)
 {
     if (latched == latched_)

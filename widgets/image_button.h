@@ -25,6 +25,8 @@ public:
     int CommandCode() const { return command_; }
     bool Latched() const { return latched_; }
     void SetLatched(bool latched);
+    // The caption in another size or weight (the default is bold, 15 pixels high).
+    void SetCaptionFont(int height, bool bold);
     const std::string& Caption() const { return caption_; }
     int32_t CaptionWidth() const;
 
