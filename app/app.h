@@ -25,6 +25,7 @@ constexpr UINT kMsgDeferredStart = WM_USER + 10;    // 1034
 constexpr UINT kMsgAcquiredPicture = WM_USER + 100; // 1124
 constexpr UINT kMsgRestoreCursor = WM_USER + 101;   // 1125
 constexpr UINT kMsgRefreshBoxes = WM_USER + 112;    // 1136
+constexpr UINT kMsgSyncBoxes = WM_USER + 113;       // the tool boxes catch up with a change made elsewhere
 
 // Timers of the main window.
 constexpr UINT_PTR kTimerSplash = 1;
@@ -44,7 +45,7 @@ extern POINT startCursor;
 extern NewDocumentDefaults newDocumentDefaults;
 extern GeneralOptions options;
 extern RecentFiles recentFiles;
-extern BrushPreset brushPresets[kBrushPresetCount];
+extern paint::BrushPreset brushPresets[kBrushPresetCount];
 
 // The numbered texts of the string table ("" for a number it does not have).
 const char* Text(int id);

@@ -10,9 +10,11 @@
 #include "app/transform_input.h"
 #include "app/resource.h"
 #include "app/selection_desk.h"
+#include "app/cursor3d.h"
 #include "app/shortcuts.h"
 #include "app/tool_boxes.h"
 #include "app/workspace.h"
+#include "paint/canvas_input.h"
 #include "platform/tablet.h"
 #include "widgets/keyboard.h"
 #include "widgets/layers.h"
@@ -60,6 +62,13 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     if (!desk)
         return;
     int taken = 0;
+    const platform::Point p = widgets::PointFromParam(lp);
+    // A stroke under way belongs to the canvas wherever the brush goes: a box it passes over hides
+    // until the stroke ends (AUTOHIDE ON), or the stroke goes on beneath it.
+    const bool stroke = paint::StrokeInProgress();
+    if (stroke && options.autoHide && msg == WM_MOUSEMOVE)
+        AutoHideBoxes(p, true);
+    if (!stroke)
     switch (msg) {
     case WM_MOUSEMOVE:
         taken = desk->MouseMove(wnd, wp, lp);
@@ -85,6 +94,8 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     bool canvas = false;
     if (!taken)
         taken = canvas = CanvasMouse(msg, wp, lp);   // the canvas shows its tool's own cursor
+    if (msg == WM_LBUTTONUP && !paint::StrokeInProgress())
+        AutoHideBoxes(p, false);
     // The transform tool's cursor tells what a press there would do: move, resize or turn.
     const int transformCursor = canvas ? TransformCursorAt(lp) : kTransformCursorNone;
     if (transformCursor != kTransformCursorNone) {
@@ -94,6 +105,7 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     }
     if (!taken)
         SetCursor(LoadCursor(nullptr, IDC_ARROW));
+    UpdateOwnCursor({p.x, p.y});
 }
 
 // The document windows' shortcuts, on the key's release: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo,
@@ -287,6 +299,9 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case platform::kWtInfoChange:
     case platform::kWtCursorChange:
         TabletMessage(msg, wp, lp);
+        return 0;
+    case kMsgSyncBoxes:
+        SyncToolBoxes();
         return 0;
     case kMsgRefreshBoxes: {
         // the first parameter names a screen rectangle (a RECT, sent), or nothing for the whole screen

@@ -4,9 +4,14 @@
 #include <vector>
 
 #include "app/box_commands.h"
+#include "app/brush_box.h"
+#include "app/colour_box.h"
 #include "app/edit_tools_box.h"
+#include "app/option_box.h"
 #include "app/picture_box.h"
 #include "app/tool_box.h"
+#include "paint/canvas_hooks.h"
+#include "paint/tool_state.h"
 
 namespace app {
 namespace {
@@ -60,13 +65,18 @@ void Adopt(BoxKind kind, ToolBox* box)
 
 }  // namespace
 
-void CreateToolBoxes(widgets::Container* d, int32_t sw, int32_t sh, const RecentFiles* recent)
+void CreateToolBoxes(widgets::Container* d, int32_t sw, int32_t sh, const BoxSources& sources)
 {
     desk = d;
     hiddenByTab.clear();
     hiddenByBrush.clear();
-    Adopt(BoxKind::Picture, new PictureBox(RestoreBoxPlace(kPictureBoxPlace, sw, sh), recent));
+    // later boxes lie over earlier ones where their default places meet
+    Adopt(BoxKind::Picture, new PictureBox(RestoreBoxPlace(kPictureBoxPlace, sw, sh), sources.recent));
+    if (sources.presets)
+        Adopt(BoxKind::Brush, new BrushBox(RestoreBoxPlace(kBrushBoxPlace, sw, sh), sources.presets));
     Adopt(BoxKind::EditTools, new EditToolsBox(RestoreBoxPlace(kEditToolsPlace, sw, sh)));
+    Adopt(BoxKind::OptionTools, new OptionBox(RestoreBoxPlace(kOptionToolsPlace, sw, sh), sources.font));
+    Adopt(BoxKind::Colour, new ColourBox(RestoreBoxPlace(kColourBoxPlace, sw, sh)));
     SyncToolBoxes();
 }
 
@@ -83,14 +93,66 @@ void ReleaseToolBoxes()
 }
 
 ToolBox* FindBox(BoxKind kind) { return kind == BoxKind::Count ? nullptr : boxes[static_cast<int>(kind)]; }
-EditToolsBox* EditTools() { return static_cast<EditToolsBox*>(FindBox(BoxKind::EditTools)); }
-PictureBox* PictureTools() { return static_cast<PictureBox*>(FindBox(BoxKind::Picture)); }
+EditToolsBox* EditTools() { return dynamic_cast<EditToolsBox*>(FindBox(BoxKind::EditTools)); }
+PictureBox* PictureTools() { return dynamic_cast<PictureBox*>(FindBox(BoxKind::Picture)); }
+BrushBox* Brushes() { return dynamic_cast<BrushBox*>(FindBox(BoxKind::Brush)); }
+OptionBox* Options() { return dynamic_cast<OptionBox*>(FindBox(BoxKind::OptionTools)); }
+ColourBox* Colours() { return dynamic_cast<ColourBox*>(FindBox(BoxKind::Colour)); }
 
 void SyncToolBoxes()
 {
     for (ToolBox* box : boxes)
         if (box)
             box->Sync();
+    if (EditToolsBox* tools = EditTools())
+        tools->ShowActive(paint::g_input.activeCommand);
+}
+
+void CurrentBrushChanged()
+{
+    if (BrushBox* brushes = Brushes())
+        brushes->Learn();
+}
+
+namespace {
+
+void (*syncSoon)() = nullptr;
+
+void RequestSync()
+{
+    if (syncSoon)
+        syncSoon();
+}
+
+void OpenOptionPanel(int32_t tool, int command)
+{
+    if (OptionBox* options = Options())
+        options->Open(tool, command);
+    // the selection button only opens its options: the tool in use stays shown as it is
+    if (EditToolsBox* tools = EditTools(); tools && command != paint::kCmdSelectionButton)
+        tools->ShowActive(command);
+}
+
+}  // namespace
+
+void InstallBoxHooks(void (*requestSync)())
+{
+    syncSoon = requestSync;
+    paint::g_canvasHooks.openOptionPanel = OpenOptionPanel;
+    paint::g_canvasHooks.selectBrushHead = SelectToolBrush;
+    paint::g_canvasHooks.refreshColourBox = RequestSync;
+    paint::g_canvasHooks.toolChanged = [](int32_t) { RequestSync(); };
+}
+
+int PaintingBoxCommand(int command, intptr_t parameter)
+{
+    if (command == kCmdSmallerBrush || command == kCmdLargerBrush) {
+        const double size = std::clamp(paint::ToolSize() + (command == kCmdLargerBrush ? 1.0 : -1.0), 1.0, 32.0);
+        paint::SetToolSize(size);
+        CurrentBrushChanged();
+        return 1;
+    }
+    return BrushPresetCommand(command, parameter) || ColourCommand(command, parameter);
 }
 
 void ToggleAllBoxes()

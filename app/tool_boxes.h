@@ -8,7 +8,9 @@
 #pragma once
 #include <cstdint>
 
+#include "app/options.h"
 #include "app/recent_files.h"
+#include "paint/brush_preset.h"
 #include "platform/geometry.h"
 #include "widgets/container.h"
 
@@ -17,21 +19,44 @@ namespace app {
 class ToolBox;
 class EditToolsBox;
 class PictureBox;
+class BrushBox;
+class OptionBox;
+class ColourBox;
+
+// What the boxes show and edit that the program keeps: the recent pictures, the brush presets (saved
+// at the end) and the text tool's font.
+struct BoxSources {
+    const RecentFiles* recent = nullptr;
+    paint::BrushPreset* presets = nullptr;
+    TextFont* font = nullptr;
+};
 
 enum class BoxKind { Picture, Brush, EditTools, OptionTools, Colour, Count };
 
 // Makes every box on the desk at its remembered place (the default one when the remembered place
 // lies off this screen).
-void CreateToolBoxes(widgets::Container* desk, int32_t screenWidth, int32_t screenHeight, const RecentFiles* recent);
+void CreateToolBoxes(widgets::Container* desk, int32_t screenWidth, int32_t screenHeight, const BoxSources& sources);
 // Brings back boxes hidden for a while, then each box writes its place and visibility.  The desk
 // destroys the boxes with itself.
 void ReleaseToolBoxes();
 ToolBox* FindBox(BoxKind kind);
 EditToolsBox* EditTools();
 PictureBox* PictureTools();
+BrushBox* Brushes();
+OptionBox* Options();
+ColourBox* Colours();
 
 // Every box brings its buttons in line with the program's state.
 void SyncToolBoxes();
+// The option panel (or a key) changed the current tool's brush: the brush tool box keeps the change.
+void CurrentBrushChanged();
+// The painting engine's calls that belong to the boxes: the option panel a tool command opens, the
+// brush a chosen tool comes back with, and a colour or tool changed elsewhere (requestSync is then
+// asked for a Sync soon, on the boxes' own thread, since a lesson plays on a thread of its own).
+void InstallBoxHooks(void (*requestSync)());
+// The boxes' commands that act on the painting tools: brush presets 1100..1300, swapping and
+// resetting the colours, the brush size keys; 1 when taken.
+int PaintingBoxCommand(int command, intptr_t parameter);
 
 // Tab: hides every shown box of the desk; when none is shown, brings back those it hid (or, when
 // it hid none, shows every box).

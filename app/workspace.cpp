@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "app/box_commands.h"
 #include "app/command_chain.h"
+#include "app/cursor3d.h"
 #include "app/desktop_wallpaper.h"
 #include "app/document_desk.h"
 #include "app/document_window.h"
@@ -30,6 +31,7 @@
 #include "document/document_save.h"
 #include "document/undo.h"
 #include "document/vkd_file.h"
+#include "paint/canvas_hooks.h"
 #include "paint/tool_state.h"
 #include "platform/picture_clipboard.h"
 #include "platform/scanner.h"
@@ -47,7 +49,7 @@ namespace app {
 
 GeneralOptions options;
 RecentFiles recentFiles;
-BrushPreset brushPresets[kBrushPresetCount];
+paint::BrushPreset brushPresets[kBrushPresetCount];
 
 namespace {
 
@@ -123,6 +125,8 @@ void PreferencesDone(bool confirmed, const PreferenceEffects& effects)
             StopSoundLibrary(mainWindow);
     }
     widgets::SetHintsOn(options.hint != 0);
+    if (!options.cursor3d)
+        HideOwnCursor();
     if (effects.reloadWallpaper)
         LoadWallpaper();
     RefreshScreen(nullptr);
@@ -183,7 +187,15 @@ int ShellCommand(int command, intptr_t parameter)
 // The tool boxes' and panels' commands.
 int PanelCommand(int command, intptr_t parameter)
 {
-    return BoxCommand(command, parameter) || PrintCommand(command, parameter);
+    return BoxCommand(command, parameter) || PaintingBoxCommand(command, parameter) || PrintCommand(command, parameter);
+}
+
+// The painting engine tells of a change (a colour, the tool) from whichever thread it runs on: the
+// boxes catch up on theirs.
+void SyncBoxesSoon()
+{
+    if (mainWindow)
+        PostMessageA(mainWindow, kMsgSyncBoxes, 0, 0);
 }
 
 // Long operations of the document core: the wait cursor and the mouse are ours until they end.
@@ -261,6 +273,13 @@ public:
 }  // namespace
 
 const OwnCursor& CurrentOwnCursor() { return ownCursor; }
+
+void SetOwnCursor(Bitmap* image, platform::Point hotSpot, platform::Point position)
+{
+    ownCursor.image = image;
+    ownCursor.hotSpot = hotSpot;
+    ownCursor.position = position;
+}
 
 widgets::Container* Desk() { return desk.get(); }
 
@@ -342,7 +361,10 @@ void DeferredStart(HWND wnd, bool failed)
     Colour foreground = 0, background = 0xFFFFFF;
     LoadColours(&foreground, &background);
     paint::SetColours(foreground, background);
-    CreateToolBoxes(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), &recentFiles);
+    CreateToolBoxes(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                    BoxSources{&recentFiles, brushPresets, &textFont});
+    InstallBoxHooks(SyncBoxesSoon);
+    paint::g_canvasHooks.pointerFeedback = OwnCursorFeedback;
     SetDocumentsMaximised(documentsMaximised != 0);
     // the first document: the command line's file, or a blank picture
     if (!CreateFirstDocument(startFiles.document.c_str())) {
@@ -388,6 +410,7 @@ bool Shutdown(HWND wnd)
     widgets::ClosePopup();
     widgets::HideHint();
     ReleaseToolBoxes();
+    ReleaseOwnCursor();
     desk.reset();
     SaveTextFont(textFont);
     DeletePalettes();

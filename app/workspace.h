@@ -14,6 +14,8 @@ struct OwnCursor {
     platform::Point position;
 };
 const OwnCursor& CurrentOwnCursor();
+// The picture the screen copy draws at the pointer (null: none); the caller keeps the picture.
+void SetOwnCursor(Bitmap* image, platform::Point hotSpot, platform::Point position);
 
 // The container of every tool box; null before the main window exists.
 widgets::Container* Desk();

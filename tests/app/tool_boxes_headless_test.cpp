@@ -70,7 +70,7 @@ struct BoxesTest : ::testing::Test {
 
 TEST_F(BoxesTest, BoxesOpenAtTheirDefaultsAndRememberWhereTheyWereClosed)
 {
-    CreateToolBoxes(&desk, 1024, 768, &recent);
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
     ASSERT_NE(EditTools(), nullptr);
     ASSERT_NE(PictureTools(), nullptr);
     EXPECT_EQ(EditTools()->GetRect().left, 10);
@@ -90,7 +90,7 @@ TEST_F(BoxesTest, BoxesOpenAtTheirDefaultsAndRememberWhereTheyWereClosed)
 
     // the next start: the closed box stays closed where it was, the other is where it was left
     widgets::Container again({0, 0, 1024, 768});
-    CreateToolBoxes(&again, 1024, 768, &recent);
+    CreateToolBoxes(&again, 1024, 768, BoxSources{&recent});
     EXPECT_FALSE(EditTools()->Shown());
     EXPECT_EQ(EditTools()->GetRect().left, 300);
     EXPECT_EQ(PictureTools()->GetRect().top, 600);
@@ -99,7 +99,7 @@ TEST_F(BoxesTest, BoxesOpenAtTheirDefaultsAndRememberWhereTheyWereClosed)
 
 TEST_F(BoxesTest, TabHidesTheShownBoxesAndBringsBackThoseItHid)
 {
-    CreateToolBoxes(&desk, 1024, 768, &recent);
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
     EditTools()->Close();
     ToggleAllBoxes();
     EXPECT_FALSE(PictureTools()->Shown());
@@ -107,7 +107,9 @@ TEST_F(BoxesTest, TabHidesTheShownBoxesAndBringsBackThoseItHid)
     EXPECT_TRUE(PictureTools()->Shown());
     EXPECT_FALSE(EditTools()->Shown()) << "a box the user closed stays closed";
     // with nothing shown and nothing hidden by Tab, Tab shows every box
-    PictureTools()->Close();
+    for (int kind = 0; kind < static_cast<int>(BoxKind::Count); ++kind)
+        if (ToolBox* box = FindBox(static_cast<BoxKind>(kind)))
+            box->Close();
     ToggleAllBoxes();
     EXPECT_TRUE(PictureTools()->Shown());
     EXPECT_TRUE(EditTools()->Shown());
@@ -119,7 +121,7 @@ TEST_F(BoxesTest, TabHidesTheShownBoxesAndBringsBackThoseItHid)
 
 TEST_F(BoxesTest, ABrushStrokeOverABoxHidesItUntilTheStrokeEnds)
 {
-    CreateToolBoxes(&desk, 1024, 768, &recent);
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
     AutoHideBoxes({20, 100}, true);
     EXPECT_FALSE(EditTools()->Shown());
     EXPECT_TRUE(PictureTools()->Shown());
@@ -131,7 +133,7 @@ TEST_F(BoxesTest, ABrushStrokeOverABoxHidesItUntilTheStrokeEnds)
 
 TEST_F(BoxesTest, BoxCommandsShowAndHideOneBox)
 {
-    CreateToolBoxes(&desk, 1024, 768, &recent);
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
     EXPECT_EQ(BoxCommand(kCmdEditToolsBox, 0), 1);
     EXPECT_FALSE(EditTools()->Shown());
     EXPECT_EQ(Ini("edittoolsopen"), "0");
@@ -143,7 +145,7 @@ TEST_F(BoxesTest, BoxCommandsShowAndHideOneBox)
 
 TEST_F(BoxesTest, EachToolButtonSendsItsCommandAndStaysPressed)
 {
-    CreateToolBoxes(&desk, 1024, 768, &recent);
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
     EditToolsBox* box = EditTools();
     for (int i = 0; i < EditToolCount(); ++i) {
         sent.clear();
@@ -174,7 +176,7 @@ TEST_F(BoxesTest, PictureCommandsWaitForAPictureAndUndoFollowsTheHistory)
     ResetUndoUiHooks();
     InstallDocumentDesk({0, 0, 1024, 768}, DeskScreen{});
     SetNewDocumentDefaults(120, 80, 0, "Untitled");
-    CreateToolBoxes(&desk, 1024, 768, &recent);
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
     PictureBox* box = PictureTools();
     EXPECT_TRUE(box->ButtonOf(kCmdNewDocument)->Enabled());
     EXPECT_TRUE(box->ButtonOf(kCmdOpen)->Enabled());
@@ -207,7 +209,7 @@ TEST_F(BoxesTest, TheRecentButtonListsThePicturesAndOpensTheOneChosen)
 {
     AddRecentFile(&recent, "C:\\pictures", "older.vkd");
     AddRecentFile(&recent, "C:\\pictures\\summer", "beach.vkd");
-    CreateToolBoxes(&desk, 1024, 768, &recent);
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
     PictureBox* box = PictureTools();
     widgets::ImageButton* button = box->RecentButton();
     sent.clear();
