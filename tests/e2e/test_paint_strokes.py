@@ -5,7 +5,7 @@ import os
 import sys
 import time
 
-from harness import Session, parse_args, wait_until
+from harness import CLEAR_CANVAS, Session, parse_args, wait_until
 
 MAIN = "990717WClass"
 WM_COMMAND = 0x0111
@@ -15,7 +15,7 @@ WHITE = (255, 255, 255)
 
 def write_settings(stage):
     with open(os.path.join(stage, "TESSEL.INI"), "w", newline="\r\n") as f:
-        f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n")
+        f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n" + CLEAR_CANVAS)
 
 
 def undo(s):

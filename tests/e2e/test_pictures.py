@@ -7,7 +7,7 @@ import subprocess
 import sys
 import time
 
-from harness import Image, Session, parse_args, wait_until
+from harness import CLEAR_CANVAS, Image, Session, parse_args, wait_until
 
 MAIN = "990717WClass"
 WM_COMMAND = 0x0111
@@ -41,7 +41,7 @@ def main():
     args = parse_args()
     with Session(args) as s:
         with open(os.path.join(s.stage, "TESSEL.INI"), "w", newline="\r\n") as f:
-            f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n")
+            f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n" + CLEAR_CANVAS)
         picture = os.path.join(s.stage, "sunset.png")
         make_picture(picture)
         for old in ("sunset.tif",):

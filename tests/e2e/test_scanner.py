@@ -9,7 +9,7 @@ import shutil
 import sys
 import time
 
-from harness import Session, parse_args, wait_until
+from harness import CLEAR_CANVAS, Session, parse_args, wait_until
 
 MAIN = "990717WClass"
 WM_COMMAND = 0x0111
@@ -62,7 +62,7 @@ def main():
 
         # 2. the program: no source stored for the scanner, a camera source that is not there
         with open(os.path.join(s.stage, "TESSEL.INI"), "w", newline="\r\n") as f:
-            f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n")
+            f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n" + CLEAR_CANVAS)
         os.makedirs(system_dir(s), exist_ok=True)
         with open(os.path.join(system_dir(s), "OVANTE.SYS"), "w", newline="\r\n") as f:
             f.write("[Ovante]\nSCANNER SOURCE=NONE\nCAMERA SOURCE=Brisalo Test Printer\n")

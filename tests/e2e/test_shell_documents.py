@@ -7,7 +7,7 @@ import struct
 import sys
 import time
 
-from harness import Session, parse_args, wait_until
+from harness import CLEAR_CANVAS, Session, parse_args, wait_until
 
 MAIN = "990717WClass"
 WM_CLOSE = 0x0010
@@ -22,9 +22,9 @@ WHITE, BLACK = (255, 255, 255), (0, 0, 0)
 
 
 def write_settings(stage, daily_hint):
-    """A fresh TESSEL.INI: every default, with the tips box on or off."""
+    """A fresh TESSEL.INI: every default, with the tips box on or off and the canvas clear of boxes."""
     with open(os.path.join(stage, "TESSEL.INI"), "w", newline="\r\n") as f:
-        f.write(f"[Brisalo 6]\nDAILY_HINT_ON={daily_hint}\n")
+        f.write(f"[Brisalo 6]\nDAILY_HINT_ON={daily_hint}\n" + CLEAR_CANVAS)
 
 
 def write_vkd(path, width, height, layers):
