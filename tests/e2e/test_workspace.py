@@ -1,11 +1,14 @@
 """The workspace under Wine: every tool box at its default place on a fresh start (at 1024 x 768 and
-1920 x 1080), the tool buttons pressed with the mouse staying pressed, Tab hiding and bringing back
-the boxes, and a box dragged by its title opening where it was left after a restart."""
+1920 x 1080); each tool button selecting its tool (the button stays pressed, the option panel
+changes); the size slider changing the width a stroke paints; a colour typed in the colour box
+painting the next stroke; Ctrl+Z taking a stroke away; Tab hiding and bringing back the boxes; and a
+box dragged by its title opening where it was left after a restart."""
 import os
 import sys
 import time
 
 from harness import Session, parse_args, wait_until
+from test_shell_documents import message_box_buttons
 
 MAIN = "990717WClass"
 WM_CLOSE = 0x0010
@@ -16,7 +19,11 @@ PANEL = (232, 236, 241)   # the body of every tool box
 BOXES = {
     "edittools": ((10, 20), (4, 40)),
     "picturebox": ((400, 50), (3, 40)),
+    "editbrush": ((400, 220), (3, 40)),
+    "optiontools": ((200, 400), (3, 60)),
+    "colortools": ((400, 390), (3, 30)),
 }
+OPTIONS = (200, 400, 400, 760)   # where the option box lies at its default place
 # The editing tool box: 32-pixel buttons in two columns 34 apart, 11 from the box's left, the first
 # row 26 below its top; brush is the fifth button (third row, first column).
 TOOL_BUTTON = 32
@@ -54,13 +61,52 @@ def start(s):
     return proc
 
 
-def quit(s, proc):
+def quit(s, proc, painted=False):
     s.post(MAIN, WM_CLOSE)
+    if painted:
+        # the picture was painted on: not saved
+        time.sleep(1.5)
+        sw, sh = (int(v) for v in s.size.split("x"))
+        s.click(*message_box_buttons(s, sw, sh)[1])
     assert s.wait_exit(proc, 30) == 0, "the program did not end"
 
 
 def bluish(p):
     return p[2] > p[0] + 40
+
+
+def tool_button(index):
+    """Centre of the editing tool box's button (in the order of the box: 14 media, 8 retouch, 6 more)."""
+    group = 0 if index < 14 else 1 if index < 22 else 2
+    first = (0, 14, 22)[group]
+    row = (0, 7, 11)[group] + (index - first) // 2
+    col = (index - first) % 2
+    ex, ey = BOXES["edittools"][0]
+    return ex + 11 + col * 34 + 16, ey + 26 + row * 34 + group * 10 + 16
+
+
+def region(img, box):
+    x0, y0, x1, y1 = box
+    return bytes(b for y in range(y0, y1, 3) for x in range(x0, x1, 3) for b in img.pixel(x, y))
+
+
+def dark_run(img, x, y0, y1):
+    """The number of dark pixels down a column: the width of a stroke across it."""
+    return sum(1 for y in range(y0, y1) if max(img.pixel(x, y)) < 100)
+
+
+def undo(s):
+    s.xdotool("keydown", "ctrl")
+    time.sleep(0.2)
+    s.xdotool("key", "z")
+    time.sleep(0.2)
+    s.xdotool("keyup", "ctrl")
+
+
+def away(s):
+    """The pointer off the canvas, so that the program's own cursor is not in the picture."""
+    s.xdotool("mousemove", 1010, 750)
+    time.sleep(0.6)
 
 
 def main():
@@ -74,17 +120,51 @@ def main():
         # with the first picture open, Save can be used: its floppy is blue, not greyed
         assert bluish(img.pixel(473, 93)), f"Save is greyed with a picture open: {img.pixel(473, 93)}"
 
-        # the brush button: pressed, it stays pressed; another tool takes over
-        ex, ey = BOXES["edittools"][0]
-        brush = (ex + 11 + TOOL_BUTTON // 2, ey + 26 + 2 * 34 + TOOL_BUTTON // 2)
-        pencil = (ex + 11 + TOOL_BUTTON // 2, ey + 26 + TOOL_BUTTON // 2)
-        s.click(*pencil)
-        s.click(*brush)
-        s.xdotool("mousemove", 700, 700)
-        time.sleep(0.5)
-        img = s.screenshot("brush_pressed.png")
-        assert bluish(img.pixel(brush[0] - 15, brush[1])), "the brush button is not shown pressed"
-        assert not bluish(img.pixel(pencil[0] - 15, pencil[1])), "the pencil button stayed pressed"
+        # every tool button: pressed, it stays pressed and the option panel shows that tool's options
+        before = region(img, OPTIONS)
+        for i in range(28):
+            x, y = tool_button(i)
+            s.click(x, y)
+            away(s)
+            img = s.screenshot(f"tool_{i}.png")
+            if i != 24:   # the selection button opens the selection's options; its kinds are the tools
+                assert bluish(img.pixel(x - 15, y)), f"tool button {i} is not shown pressed"
+            now = region(img, OPTIONS)
+            assert now != before, f"tool button {i} left the option panel as it was"
+            before = now
+        s.screenshot("last_tool.png")
+
+        # the brush: a stroke at the smallest size, then one at the largest (the size slider's ends),
+        # in the part of the canvas no box covers
+        s.click(*tool_button(4))
+        groove_y = 400 + 52 + 25
+        s.click(224, groove_y)
+        s.drag([(640 + 10 * i, 240) for i in range(16)], pause=0.03)
+        s.click(376, groove_y)
+        s.drag([(640 + 10 * i, 320) for i in range(16)], pause=0.03)
+        away(s)
+        img = s.screenshot("sizes.png")
+        thin, thick = dark_run(img, 715, 215, 265), dark_run(img, 715, 280, 370)
+        assert 0 < thin < 6 and thick > 3 * thin, f"the size slider did not change the stroke: {thin} then {thick}"
+
+        # a green typed in the colour box paints the next stroke
+        cx, cy = BOXES["colortools"][0]
+        for field, value in ((0, "0"), (1, "160"), (2, "0")):
+            s.click(cx + 158 + 30, cy + 20 + 74 + field * 24 + 10)
+            s.key("ctrl+a")
+            s.type(value)
+            s.key("Return")
+        s.click(224 + 60, groove_y)   # a middle size
+        s.drag([(700 + 10 * i, 480) for i in range(10)], pause=0.03)
+        away(s)
+        img = s.screenshot("green.png")
+        r, g, b = img.pixel(745, 480)
+        assert g > 120 and r < 60 and b < 60, f"the stroke is not the colour typed: {(r, g, b)}"
+
+        # Ctrl+Z takes the stroke away
+        undo(s)
+        assert wait_until(lambda: s.screenshot("undone.png").pixel(745, 480) == (255, 255, 255), 10), \
+            "Ctrl+Z left the stroke"
 
         # Tab hides every box, Tab again brings them back
         s.key("Tab")
@@ -99,12 +179,13 @@ def main():
             assert body_at(img, origin, margin), f"the second Tab did not bring back the {name} box"
 
         # dragged by its title, the editing tool box keeps its new place after a restart
+        ex, ey = BOXES["edittools"][0]
         s.drag([(ex + 20, ey + 8), (ex + 120, ey + 108), (ex + 290, ey + 308)])
         time.sleep(0.5)
         expected = (ex + 270, ey + 300)
         assert wait_until(lambda: body_at(s.screenshot("moved.png"), expected, (8, 60)), 5), \
             "the box did not follow its title"
-        quit(s, proc)
+        quit(s, proc, painted=True)
         kept = tuple(int(v) for v in read_settings(s.stage)["edittoolsorg"].split(","))
         assert near(kept, expected, 3), f"the box was left at {expected}, the settings keep {kept}"
         proc = s.start("pintara6.exe")
