@@ -98,6 +98,57 @@ TEST_F(PictureFiles, LosslessFormatsReadBackExactly)
     EXPECT_TRUE(SamePixels(back.get(), pic.get()));
 }
 
+// An uncompressed little-endian TIFF of 8-bit grey pixels, one strip.
+std::string GreyTiff(uint16_t w, uint16_t h, const std::string& pixels)
+{
+    std::string t = "II*";
+    t += '\0';
+    auto put16 = [&](uint32_t v) { t += char(v & 0xFF), t += char(v >> 8 & 0xFF); };
+    auto put32 = [&](uint32_t v) { put16(v & 0xFFFF), put16(v >> 16); };
+    const uint16_t entries = 8;
+    put32(8);
+    put16(entries);
+    const uint32_t dataAt = 8 + 2 + entries * 12 + 4;
+    const uint32_t fields[][3] = {{256, 3, w}, {257, 3, h},       {258, 3, 8},   {259, 3, 1},
+                                  {262, 3, 1}, {273, 4, dataAt}, {278, 3, h},   {279, 4, uint32_t(pixels.size())}};
+    for (const auto& f : fields) {
+        put16(f[0]);
+        put16(f[1]);
+        put32(1);
+        if (f[1] == 3) {
+            put16(f[2]);
+            put16(0);
+        } else {
+            put32(f[2]);
+        }
+    }
+    put32(0);
+    return t + pixels;
+}
+
+TEST_F(PictureFiles, TiffOfSeveralStripsAndOtherKinds)
+{
+    // 4500-byte rows in strips of about 256 KB: three strips, the last one short
+    PicPtr wide = Painting(1500, 150);
+    for (int compression : {1, 0}) {
+        SetTIFFOption(compression);
+        const std::string path = dir.File("wide" + std::to_string(compression) + ".tif");
+        ASSERT_EQ(WritePictureFile(wide.get(), PictureFormat::Tiff, path.c_str()), 1);
+        PicPtr back(ReadPictureFile(path.c_str(), PictureFormat::Tiff));
+        ASSERT_TRUE(back) << compression;
+        EXPECT_TRUE(SamePixels(back.get(), wide.get())) << compression;
+    }
+    // a grey picture from another program
+    dir.Write("grey.tif", GreyTiff(3, 2, std::string("\x00\x40\x80\xC0\xFF\x10", 6)));
+    PicPtr grey(ReadPictureFile(dir.File("grey.tif").c_str(), PictureFormat::Tiff));
+    ASSERT_TRUE(grey);
+    ASSERT_EQ(grey->width, 3);
+    ASSERT_EQ(grey->height, 2);
+    EXPECT_EQ(ReadPx(grey.get(), 1, 0) & 0xFFFFFF, 0x404040u);
+    EXPECT_EQ(ReadPx(grey.get(), 0, 1) & 0xFFFFFF, 0xC0C0C0u);
+    EXPECT_EQ(ReadPx(grey.get(), 2, 1) & 0xFFFFFF, 0x101010u);
+}
+
 TEST_F(PictureFiles, GifKeepsAPictureOfFewColoursExactly)
 {
     PicPtr pic = MakePic(40, 23, 24, [](int x, int y) { return 0xFF000000u | uint32_t((x * 7 + y * 3) % 200) * 0x010203u; });
