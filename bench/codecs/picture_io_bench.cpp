@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "bench/common/run_times.h"
@@ -114,6 +115,22 @@ void Ours(benchmark::State& state, const Type& t, bool save)
     }
 }
 
+// On a shared machine the wall-clock times carry whatever else runs; the processor time each side
+// spends is the steadier comparison.  convert runs as a child, so its time is the children's.
+double ChildrenCpuMs()
+{
+    rusage use{};
+    getrusage(RUSAGE_CHILDREN, &use);
+    auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return ms(use.ru_utime) + ms(use.ru_stime);
+}
+
+std::map<std::string, double>& ConvertCpuMs()
+{
+    static std::map<std::string, double> times;
+    return times;
+}
+
 void Convert(benchmark::State& state, const Type& t, bool save)
 {
     Fixture& f = Files();
@@ -127,9 +144,13 @@ void Convert(benchmark::State& state, const Type& t, bool save)
                                 f.Path("im_back.bmp") + "'";
     if (!save && std::system(saveCmd.c_str()) != 0)
         return state.SkipWithError("convert failed");
+    const double before = ChildrenCpuMs();
     for (auto _ : state)
         if (std::system((save ? saveCmd : openCmd).c_str()) != 0)
             return state.SkipWithError("convert failed");
+    if (state.iterations() > 0)
+        ConvertCpuMs()[std::string(save ? "save_" : "open_") + t.ext] =
+            (ChildrenCpuMs() - before) / double(state.iterations());
 }
 
 void Register()
@@ -137,8 +158,10 @@ void Register()
     for (const Type& t : kTypes) {
         for (bool save : {true, false}) {
             const std::string what = std::string(save ? "save_" : "open_") + t.ext;
+            // the processor time of every thread, as the coders may use more than one
             benchmark::RegisterBenchmark(("ours/" + what).c_str(), [&t, save](benchmark::State& s) { Ours(s, t, save); })
                 ->Unit(benchmark::kMillisecond)
+                ->MeasureProcessCPUTime()
                 ->UseRealTime();
             benchmark::RegisterBenchmark(("convert/" + what).c_str(),
                                          [&t, save](benchmark::State& s) { Convert(s, t, save); })
@@ -158,11 +181,13 @@ int main(int argc, char** argv)
         for (const Type& t : kTypes)
             for (const char* op : {"save_", "open_"}) {
                 const std::string what = std::string(op) + t.ext;
-                const double ours = times.Real("ours/" + what + "/real_time"),
-                             im = times.Real("convert/" + what + "/real_time");
+                const std::string oursName = "ours/" + what + "/process_time/real_time";
+                const double ours = times.Real(oursName), im = times.Real("convert/" + what + "/real_time");
+                const double oursCpu = times.Cpu(oursName), imCpu = ConvertCpuMs()[what];
                 if (ours > 0 && im > 0)
-                    std::printf("%-9s ours %8.1f ms, convert %8.1f ms: %5.2fx faster than convert\n", what.c_str(), ours,
-                                im, im / ours);
+                    std::printf("%-9s ours %8.1f ms, convert %8.1f ms: %5.2fx faster than convert;"
+                                " processor time %7.1f ms against %7.1f ms: %5.2fx\n",
+                                what.c_str(), ours, im, im / ours, oursCpu, imCpu, oursCpu > 0 ? imCpu / oursCpu : 0.0);
             }
     });
 }
