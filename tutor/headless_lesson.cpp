@@ -3,6 +3,7 @@
 #include "chainstore/chainstore.h"
 #include "document/document.h"
 #include "platform/files.h"
+#include "tutor/scaled_lesson.h"
 #include "tutor/session.h"
 #include "tutor/tutor_seam.h"
 
@@ -21,6 +22,22 @@ int OpenHeadlessLesson(const char* path, Seekable& s)
     g_tutorSeam.beginPlayback();
     if (!BeginSeekable(s, session.chain)) {
         CloseHeadlessLesson(s);
+        return 0;
+    }
+    return 1;
+}
+
+int ScaleHeadlessLesson(Seekable& s, int32_t w, int32_t h, std::string* error)
+{
+    Session& session = TheSession();
+    unsigned char* scaled = ScaleLesson(session.chain, w, h, error);
+    if (!scaled)
+        return 0;
+    EndSeekable(s);
+    PT_FreeBlockLink(session.chain);
+    session.chain = scaled;
+    if (!BeginSeekable(s, session.chain)) {
+        *error = "not enough memory to play the lesson";
         return 0;
     }
     return 1;

@@ -32,7 +32,7 @@ const char* const kUsage =
     "brisalo export IN.vkd OUT.{bmp,tif,jpg,tga,gif,pcx,png} | brisalo import IN.{bmp,tif,jpg,tga,gif,pcx,png} OUT.vkd | "
     "brisalo fill|gradient|select IN.vkd ... (run one of them alone for its arguments) | "
     "brisalo edit IN.vkd OUT.vkd STEP... (selections, fills, the clipboard and stamps) | "
-    "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd [--until STROKE] | "
+    "brisalo lesson --json LESSON.tur | brisalo play LESSON.tur OUT.bmp|OUT.vkd [--until STROKE] [--scale-to WxH] | "
     "brisalo swatches OUT.bmp [PROGRAM_DIR] | "
     "brisalo timelapse LESSON.tur OUT.gif [options] (run it alone for them) | "
     "brisalo practice LESSON.tur --strokes STROKES.json [--strictness relaxed|normal|exact] [--from N] [--until N] [--progress] [--show OUT.bmp]";
@@ -158,15 +158,6 @@ int Import(const char* in, const char* out, std::FILE* err)
     return kExitOk;
 }
 
-// A count of strokes on the command line: digits only, at most nine of them; -1 otherwise.
-long long StrokeCount(const char* text)
-{
-    const size_t n = std::strlen(text);
-    if (n == 0 || n > 9 || std::strspn(text, "0123456789") != n)
-        return -1;
-    return std::atoll(text);
-}
-
 // The codecs are started for the tool's run and stopped again.
 struct Codecs {
     Codecs() { InitGraphFileIO(nullptr); }
@@ -198,14 +189,8 @@ int RunBrisalo(int argc, const char* const* argv, std::FILE* out, std::FILE* err
     }
     if (command == "lesson" && argc == 4 && std::strcmp(argv[2], "--json") == 0)
         return LessonCommand(argv[3], out, err);
-    if (command == "play" && argc == 4)
-        return PlayCommand(argv[2], argv[3], -1, err);
-    if (command == "play" && argc == 6 && std::strcmp(argv[4], "--until") == 0) {
-        const long long until = StrokeCount(argv[5]);
-        if (until < 0)
-            return Fail(err, kExitUsage, std::string("--until takes a number of strokes, not ") + argv[5]);
-        return PlayCommand(argv[2], argv[3], until, err);
-    }
+    if (command == "play" && argc >= 4)
+        return PlayCommand(argc, argv, err);
     if (const int status = RunPracticeCommand(argc, argv, out, err); status >= 0)
         return status;
     return Fail(err, kExitUsage, kUsage);

@@ -1,6 +1,8 @@
 #include "tools/brisalo/cmd_tutor.h"
 
 #include <cctype>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "chainstore/chainstore.h"
@@ -17,6 +19,7 @@
 #include "tutor/paint_link.h"
 #include "tutor/playback.h"
 #include "tutor/recorder.h"
+#include "tutor/scaled_lesson.h"
 
 namespace {
 
@@ -49,8 +52,56 @@ int LessonCommand(const char* lesson, std::FILE* out, std::FILE* err)
     return 0;
 }
 
-int PlayCommand(const char* lesson, const char* picture, long long until, std::FILE* err)
+namespace {
+
+// A count of strokes on the command line: digits only, at most nine of them; -1 otherwise.
+long long StrokeCount(const char* text)
 {
+    const size_t n = std::strlen(text);
+    if (n == 0 || n > 9 || std::strspn(text, "0123456789") != n)
+        return -1;
+    return std::atoll(text);
+}
+
+// W x H as "WxH", each side at most six digits.
+bool PaperSize(const char* text, int* w, int* h)
+{
+    const char* x = std::strchr(text, 'x');
+    if (!x)
+        return false;
+    const std::string a(text, x), b(x + 1);
+    const long long ww = StrokeCount(a.c_str()), hh = StrokeCount(b.c_str());
+    if (a.size() > 6 || b.size() > 6 || ww <= 0 || hh <= 0)
+        return false;
+    *w = static_cast<int>(ww);
+    *h = static_cast<int>(hh);
+    return true;
+}
+
+}  // namespace
+
+int PlayCommand(int argc, const char* const* argv, std::FILE* err)
+{
+    const char* lesson = argv[2];
+    const char* picture = argv[3];
+    long long until = -1;
+    int scaleW = 0, scaleH = 0;
+    for (int i = 4; i < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (i + 1 >= argc)
+            return brisalo::Fail(err, brisalo::kExitUsage, flag + " needs a value");
+        if (flag == "--until") {
+            until = StrokeCount(argv[i + 1]);
+            if (until < 0)
+                return brisalo::Fail(err, brisalo::kExitUsage,
+                                     std::string("--until takes a number of strokes, not ") + argv[i + 1]);
+        } else if (flag == "--scale-to") {
+            if (!PaperSize(argv[i + 1], &scaleW, &scaleH))
+                return brisalo::Fail(err, brisalo::kExitUsage, std::string("--scale-to takes WxH, not ") + argv[i + 1]);
+        } else {
+            return brisalo::Fail(err, brisalo::kExitUsage, "unknown option " + flag);
+        }
+    }
     const std::string target = Lower(picture);
     const bool vkd = EndsWith(target, ".vkd");
     if (!vkd && !EndsWith(target, ".bmp"))
@@ -61,6 +112,12 @@ int PlayCommand(const char* lesson, const char* picture, long long until, std::F
     int width = 0, height = 0;
     tutor::LessonPaper(chain, &width, &height);
     PT_FreeBlockLink(chain);
+    if (scaleW) {
+        if (const std::string reason = tutor::CheckScaling(width, height, scaleW, scaleH); !reason.empty())
+            return Fail(err, reason);
+        width = scaleW;
+        height = scaleH;
+    }
 
     InstallUndoHistory();
     InstallSelectionHooks();
@@ -74,8 +131,12 @@ int PlayCommand(const char* lesson, const char* picture, long long until, std::F
         return Fail(err, "cannot make a paper of " + std::to_string(width) + " x " + std::to_string(height));
     int status = 0;
     tutor::Seekable lessonPlay;
-    if (!tutor::OpenHeadlessLesson(lesson, lessonPlay)) {
+    std::string error;
+    const bool opened = tutor::OpenHeadlessLesson(lesson, lessonPlay) == 1;
+    if (!opened) {
         status = Fail(err, std::string("cannot read ") + lesson + " as a lesson");
+    } else if (scaleW && !tutor::ScaleHeadlessLesson(lessonPlay, scaleW, scaleH, &error)) {
+        status = Fail(err, error);
     } else {
         const uint32_t strokes = lessonPlay.index.Strokes();
         if (until > static_cast<long long>(strokes)) {
@@ -86,8 +147,9 @@ int PlayCommand(const char* lesson, const char* picture, long long until, std::F
                 until < 0 ? nullptr : tutor::StopBlock(lessonPlay.player.chain, lessonPlay.index, static_cast<uint32_t>(until));
             tutor::PlayUntil(lessonPlay, stop);
         }
-        tutor::CloseHeadlessLesson(lessonPlay);
     }
+    if (opened)
+        tutor::CloseHeadlessLesson(lessonPlay);
     if (status == 0) {
         ComposeDocument(doc, nullptr);
         const int written = vkd ? WriteLayeredDocument(picture, doc) : PT_PutBITMAPFile(doc->composite, picture);
