@@ -1,7 +1,8 @@
 """Pictures in the program under Wine: a PNG named on the command line opens as a picture, Save As
 through the system's dialog writes it as another type, the Canvas Size dialog takes typed sizes and
 an anchor, the layer transform moves the picture by a drag and Enter, and a flip by its shortcut;
-Ctrl+Z takes each back."""
+a drag from beyond the picture turns it; Ctrl+Z takes each back."""
+import math
 import os
 import subprocess
 import sys
@@ -115,8 +116,29 @@ def main():
         top = img.pixel(frame[0] + 100, frame[1] + 75)
         assert top[2] > 80 and top[0] < 60, f"not flipped: {top}"
 
-        # undo three times: the flip, the transform, the canvas size
-        for _ in range(3):
+        # a quarter turn by a drag that starts on the desk beyond the picture and goes round the
+        # layer's centre: the layer stands upright about the disc, its old top-left corner now empty
+        at = find_disc(img)
+        assert at, "no disc after the flip"
+        mx, my = at
+        chord(s, ["ctrl"], "t")
+        time.sleep(1)
+        radius = frame[2] + 40 - mx
+        s.drag([(mx + round(radius * math.cos(a * math.pi / 16)), my + round(radius * math.sin(a * math.pi / 16)))
+                for a in range(9)], pause=0.05)
+        s.key("Return")
+        time.sleep(2)
+        img = s.screenshot("turned.png")
+        turned = find_disc(img)
+        assert turned and abs(turned[0] - mx) <= 2 and abs(turned[1] - my) <= 2, f"disc at {turned}, was {at}"
+        corner = img.pixel(mx - 150, my - 90)
+        assert not (corner[2] > 80 and corner[0] < 60), f"the layer's old corner is still painted: {corner}"
+        # turned clockwise, the navy top of the flipped picture is now its right side
+        edge = img.pixel(mx + 90, my - 150)
+        assert edge[2] > 80 and edge[0] < 60, f"the turned layer does not reach above the disc: {edge}"
+
+        # undo four times: the turn, the flip, the transform, the canvas size
+        for _ in range(4):
             chord(s, ["ctrl"], "z")
             time.sleep(1.5)
         img = s.screenshot("undone.png")
