@@ -101,7 +101,18 @@ def main():
                 print(f'{ext} written by {writer}, read by {reader}: {detail} {"ok" if good else "FAILED"}')
                 if not good:
                     failures.append(f'{ext} {writer}->{reader}')
-    print(f'{len(TYPES) * 2 - len(failures)} of {len(TYPES) * 2} cross readings agree')
+        # A native TIFF of two strips (the picture's halves coded apart) read by the imaging component.
+        write_bmp(p('wide.bmp'), 1500, 61, lambda x, y: (x % 256, (x // 256 * 40 + y) % 256, (x * 7 + y * 3) % 256))
+        native('import', p('wide.bmp'), p('wide.vkd'))
+        native('export', p('wide.vkd'), p('wide.tif'))
+        windows('import', p('wide.tif'), p('wide.windows.vkd'))
+        native('render', p('wide.windows.vkd'), p('wide.windows.bmp'))
+        worst = differences(read_bmp(p('wide.bmp')), read_bmp(p('wide.windows.bmp')))[0]
+        print(f'.tif of two strips written by native, read by windows: largest difference {worst} '
+              f'{"ok" if worst == 0 else "FAILED"}')
+        if worst != 0:
+            failures.append('.tif of two strips native->windows')
+    print(f'{len(TYPES) * 2 + 1 - len(failures)} of {len(TYPES) * 2 + 1} cross readings agree')
     return 1 if failures else 0
 
 
