@@ -14,6 +14,7 @@
 #include "select/place_image.h"
 #include "select/selection_edit.h"
 #include "tutor/captions.h"
+#include "tutor/setting_changes.h"
 #include "tutor/session.h"
 #include "tutor/tutor_format.h"
 #include "tutor/tutor_seam.h"
@@ -289,6 +290,7 @@ StepResult ExecuteRecord(Player& p)
     const int fixed = FixedPayloadSize(code);
     if (!d || fixed < 0 || size < static_cast<uint32_t>(fixed))
         return StepResult::Next;   // unknown or damaged: skipped
+    g_watchRecord(code, d, size);
     if (StartsOperation(code, size >= 4 ? Get32(d) : 0)) {
         g_operationStart = OffsetOf(p.chain, p.cursor);
         g_operationPending = true;

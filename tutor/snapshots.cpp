@@ -15,6 +15,7 @@
 #include "document/undo.h"
 #include "select/selection_edit.h"
 #include "tutor/session.h"
+#include "tutor/setting_changes.h"
 #include "tutor/tutor_format.h"
 #include "tutor/tutor_seam.h"
 
@@ -420,6 +421,9 @@ void RepeatSettings(Seekable& s, unsigned char* upTo)
         if (const int kind = LoadingKind(PT_GetDataTypeFromBlk(b)))
             last[kind] = b;
     unsigned char* const keep = p.cursor;
+    // the settings come back silently: the overlay shows what the lesson does, not how a seek works
+    auto* const watch = g_watchRecord;
+    g_watchRecord = [](int, const uint8_t*, uint32_t) {};
     for (unsigned char* b = PT_GetFstBlk(p.chain); b && b != upTo; b = PT_GetNxtBlk(p.chain, b)) {
         const int code = PT_GetDataTypeFromBlk(b);
         if (!SettingRecord(code))
@@ -432,6 +436,7 @@ void RepeatSettings(Seekable& s, unsigned char* upTo)
             break;
         b = p.cursor;   // past a source bitmap's data
     }
+    g_watchRecord = watch;
     p.cursor = keep;
 }
 
