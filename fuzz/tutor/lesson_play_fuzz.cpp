@@ -6,8 +6,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "chainstore/chain_format.h"
-#include "chainstore/chain_memory.h"
 #include "chainstore/chainstore.h"
 #include "document/document.h"
 #include "document/document_hooks.h"
@@ -20,42 +18,16 @@
 #include "tutor/recorder.h"
 #include "tutor/session.h"
 #include "tutor/tutor_seam.h"
+#include "lesson_bytes.h"
 
 namespace {
 
-void Require(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-// The chain as the library loads it from a file of these bytes, or null.
-unsigned char* Load(const uint8_t* data, size_t size)
-{
-    using namespace chainstore;
-    if (size < kHeaderSize || Load16(data + kMagicAt) != kMagic)
-        return nullptr;
-    unsigned char* chain = ChainAllocate(size);
-    if (!chain)
-        return nullptr;
-    std::memcpy(chain, data, size);
-    std::memset(chain + kReservedAt, 0, 2);
-    if (!ChainImageWalkable(chain, size)) {
-        ChainRelease(chain);
-        return nullptr;
-    }
-    return chain;
-}
+using lesson_fuzz::Load;
+using lesson_fuzz::Require;
 
 int Setup()
 {
-    ResetDocumentHooks();
-    SetDefaultEffectParams();
-    InstallUndoHistory();
-    InstallSelectionHooks();
-    tutor::InstallRecorder();
-    // Lessons may name picture files; the fuzzer must not read the machine's files.
-    tutor::g_tutorSeam.loadPicture = [](const char*) -> Bitmap* { return nullptr; };
+    lesson_fuzz::SetUpWorld();
     return 0;
 }
 

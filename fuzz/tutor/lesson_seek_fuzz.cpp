@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "chainstore/chain_format.h"
-#include "chainstore/chain_memory.h"
 #include "chainstore/chainstore.h"
 #include "document/document.h"
 #include "document/document_hooks.h"
@@ -22,42 +20,18 @@
 #include "tutor/session.h"
 #include "tutor/snapshots.h"
 #include "tutor/tutor_seam.h"
+#include "lesson_bytes.h"
 
 namespace {
 
-void Require(bool ok)
-{
-    if (!ok)
-        std::abort();
-}
-
-unsigned char* Load(const uint8_t* data, size_t size)
-{
-    using namespace chainstore;
-    if (size < kHeaderSize || Load16(data + kMagicAt) != kMagic)
-        return nullptr;
-    unsigned char* chain = ChainAllocate(size);
-    if (!chain)
-        return nullptr;
-    std::memcpy(chain, data, size);
-    std::memset(chain + kReservedAt, 0, 2);
-    if (!ChainImageWalkable(chain, size)) {
-        ChainRelease(chain);
-        return nullptr;
-    }
-    return chain;
-}
+using lesson_fuzz::Load;
+using lesson_fuzz::Require;
 
 size_t g_captionBytes = 0;
 
 int Setup()
 {
-    ResetDocumentHooks();
-    SetDefaultEffectParams();
-    InstallUndoHistory();
-    InstallSelectionHooks();
-    tutor::InstallRecorder();
-    tutor::g_tutorSeam.loadPicture = [](const char*) -> Bitmap* { return nullptr; };
+    lesson_fuzz::SetUpWorld();
     tutor::g_showCaption = [](const tutor::Caption& c) {
         Require(c.text.size() <= tutor::kCaptionTextLimit);
         g_captionBytes += c.text.size();
