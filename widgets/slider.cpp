@@ -116,6 +116,14 @@ void Slider::ShowValue(int value)
     Invalidate();
 }
 
+void Slider::SetRange(int minimum, int maximum)
+{
+    minimum_ = std::min(minimum, maximum);
+    maximum_ = std::max(minimum, maximum);
+    Invalidate();
+    SetValue(value_);
+}
+
 int Slider::LButtonDown(void*, uintptr_t, intptr_t lParam)
 {
     if (!Shown() || !Enabled() || !Under(lParam) || !MayAct())

@@ -27,6 +27,8 @@ public:
     void SetValue(int value);
     // Shows a value set elsewhere (clamped) without telling the container.
     void ShowValue(int value);
+    // A new range (a list that grew or shrank); the value is kept inside it.
+    void SetRange(int minimum, int maximum);
     int Step() const { return SliderStep(minimum_, maximum_); }
 
     // Main-window parts of the control, for drawing and hit tests.
