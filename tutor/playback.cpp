@@ -55,6 +55,7 @@ struct Playback {
 };
 
 Playback g;
+thread_local bool t_onWorker = false;
 
 platform::SyncObject* Screen()
 {
@@ -192,6 +193,7 @@ void HonourThumbnailRequest()
 
 void Worker(void*)
 {
+    t_onWorker = true;
     Session& s = TheSession();
     Player& p = g.player;
     g_tutorSeam.setBoxState(kBoxPlaying);
@@ -500,6 +502,8 @@ void ReleasePlayback()
         SetHold(false);
     g.heldForUndo = false;
 }
+
+bool OnPlaybackThread() { return t_onWorker; }
 
 void CloseTerminationEvent()
 {

@@ -43,6 +43,10 @@ void RequestThumbnail(const std::string& path);
 bool HoldPlayback(uint32_t millis);
 void ReleasePlayback();
 
+// True on the worker's own thread (what it asks of the interface must then go through the
+// interface thread).
+bool OnPlaybackThread();
+
 // Closes the termination event if there is one (the session's chain was freed).
 void CloseTerminationEvent();
 

@@ -121,8 +121,10 @@ StepResult Pointer(Player& p, uint32_t message, uint32_t keyFlags, uint32_t posi
     case kMsgMove: {
         p.lastMoveTime = platform::TickCount();
         p.lastPosition = position;
+        ViewMapping view{};
+        g_tutorSeam.view(&view);
         int32_t dx = x, dy = y;
-        g_tutorSeam.viewToDocument(x, y, &dx, &dy);
+        ScreenToDocument(view, view.viewLeft + x, view.viewTop + y, &dx, &dy);
         g_tutorSeam.showPointer(dx, dy);
         g_tutorSeam.pointer(message, keyFlags, x, y);
         break;

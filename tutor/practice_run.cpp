@@ -5,6 +5,7 @@
 #include "document/document_hooks.h"
 #include "document/tutorial_hooks.h"
 #include "document/undo.h"
+#include "document/view_mapping.h"
 #include "platform/files.h"
 #include "tutor/old_lessons.h"
 #include "tutor/player.h"
@@ -220,7 +221,13 @@ void NextTurn()
     g_practiceUi.changed();
 }
 
-void ViewToDocument(int32_t x, int32_t y, int32_t* dx, int32_t* dy) { g_tutorSeam.viewToDocument(x, y, dx, dy); }
+// A point of the canvas view (relative to its top-left) in the picture, with the view the seam reports.
+void ViewToDocument(int32_t x, int32_t y, int32_t* dx, int32_t* dy)
+{
+    ViewMapping view{};
+    g_tutorSeam.view(&view);
+    ScreenToDocument(view, view.viewLeft + x, view.viewTop + y, dx, dy);
+}
 
 // Takes back the learner's stroke when it made an undo record of its own.
 void UndoLearnerStroke()

@@ -27,10 +27,11 @@ void NoPointer(uint32_t, uint32_t, int32_t, int32_t) {}
 void NoKey(uint32_t) {}
 void NoShow(int32_t, int32_t) {}
 void Nothing() {}
-void SameView(int32_t x, int32_t y, int32_t* dx, int32_t* dy)
+void CanvasAtOrigin(ViewMapping* m)
 {
-    *dx = x;
-    *dy = y;
+    const Document* doc = CurrentDocument();
+    const int32_t w = doc ? doc->width : 0, h = doc ? doc->height : 0;
+    *m = ViewMapping{0, 0, w, h, 0, 0, w, h};
 }
 void NoPressure(int, int) {}
 void NoInt(int) {}
@@ -82,7 +83,7 @@ constexpr TutorSeam kDefaults = {
     .textKey = NoKey,
     .showPointer = NoShow,
     .endPointer = Nothing,
-    .viewToDocument = SameView,
+    .view = CanvasAtOrigin,
     .replayPressure = NoPressure,
     .setStylusInUse = NoInt,
     .applyPreset = NoRecord,

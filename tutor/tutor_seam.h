@@ -13,6 +13,7 @@
 
 #include "document/document.h"
 #include "document/rect.h"
+#include "document/view_mapping.h"
 #include "raster/bitmap.h"
 
 namespace tutor {
@@ -49,8 +50,10 @@ struct TutorSeam {
     // The visible pointer of playback, at a document point; ended when playback stops or pauses.
     void (*showPointer)(int32_t x, int32_t y);
     void (*endPointer)();
-    // View point to document point with the current view of the current document.
-    void (*viewToDocument)(int32_t x, int32_t y, int32_t* dx, int32_t* dy);
+    // The view the current document is shown in: its canvas area (window pixels) and the part of
+    // the picture in it.  Recorded points are relative to the view's top-left.  Default: 1 : 1 with
+    // the canvas at the window's origin.
+    void (*view)(ViewMapping* mapping);
 
     // --- settings the player sets ---
     // A replayed stylus pressure: the stylus comes into use, the previous pressure and size move
