@@ -24,6 +24,7 @@ int main(int argc, char** argv)
         {"cursors", assets::DrawCursors},
         {"effect strips", assets::DrawEffectStrips},
         {"selection skins", assets::DrawSelectionSkins},
+        {"tutorial skins", assets::DrawTutorSkins},
         // brisaloc.inf is not drawn here: setupinf writes it once the whole folder is staged
     };
     int failures = 0;
