@@ -26,6 +26,7 @@ constexpr UINT kMsgAcquiredPicture = WM_USER + 100; // 1124
 constexpr UINT kMsgRestoreCursor = WM_USER + 101;   // 1125
 constexpr UINT kMsgRefreshBoxes = WM_USER + 112;    // 1136
 constexpr UINT kMsgSyncBoxes = WM_USER + 113;       // the tool boxes catch up with a change made elsewhere
+constexpr UINT kMsgTutorWake = WM_USER + 120;       // the tutorial player has news for the interface
 
 // Timers of the main window.
 constexpr UINT_PTR kTimerSplash = 1;
@@ -86,9 +87,15 @@ bool CreateScreen(int width, int height);
 void FreeScreen();
 void RedrawScreen(const platform::Rect* area);
 // Copies from the screen buffer to the window under the named screen mutex; false when the mutex
-// could not be had within 3000 ms and the copy was skipped.
+// could not be had within 3000 ms and the copy was skipped.  The mutex is also held while the
+// buffer is drawn (RefreshScreen, WM_PAINT), so the tutorial player never changes the picture
+// under a redraw.
 bool CopyToWindow(HDC dc, const platform::Rect* area);
 void RefreshScreen(const platform::Rect* area);
+// The screen mutex "refresh_screen_event" (at most 3000 ms); false when it could not be had.  It
+// may be taken again by the thread that holds it.
+bool LockScreen();
+void UnlockScreen();
 void LoadWallpaper();
 
 }  // namespace app

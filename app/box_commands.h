@@ -13,6 +13,7 @@ enum : int {
     kCmdEditToolsBox = 32872,
     kCmdOptionBox = 32873,
     kCmdColourBox = 32874,
+    kCmdTutorBox = 32876,   // taken by the tutorial commands (tutor_commands.h)
     // Hide every shown box, or bring them all back (Tab).
     kCmdToggleAllBoxes = 32875,
     // Colours: swap foreground and background (X), black on white (D).

@@ -9,6 +9,7 @@
 #include "app/picture_desk.h"
 #include "app/transform_input.h"
 #include "app/resource.h"
+#include "app/tutor_commands.h"
 #include "app/selection_desk.h"
 #include "app/cursor3d.h"
 #include "app/shortcuts.h"
@@ -34,8 +35,11 @@ void Paint(HWND wnd)
     if (IsRectEmpty(&area))
         GetClientRect(wnd, &area);
     platform::Rect r = FromRect(area);
-    RedrawScreen(&r);
-    CopyToWindow(dc, &r);
+    if (LockScreen()) {
+        RedrawScreen(&r);
+        CopyToWindow(dc, &r);
+        UnlockScreen();
+    }
     EndPaint(wnd, &ps);
 }
 
@@ -145,6 +149,9 @@ bool DocumentShortcut(WPARAM key)
             return false;
         break;
     }
+    // While a lesson plays it owns the picture: only undo and redo may step in (between records).
+    if (tutorialPlaying && command != kCmdUndo && command != kCmdRedo)
+        return false;
     return DispatchCommand(command, 0) != 0;
 }
 
@@ -211,9 +218,15 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         return DefWindowProcA(wnd, msg, wp, lp);
     }
     if (msg == WM_MOUSEMOVE) {
-        if (IsIconic(wnd) || tutorialPlaying)
+        if (IsIconic(wnd))
             return 0;
-        lastMouseMove = GetTickCount();
+        if (!tutorialPlaying)
+            lastMouseMove = GetTickCount();
+    }
+    // While a lesson plays the user's mouse reaches the tutorial box alone (Pause, Stop, Speed).
+    if (tutorialPlaying && msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK && !widgets::MessageBoxActive()) {
+        TutorMouse(msg, wnd, wp, lp);
+        return 0;
     }
     if (widgets::MessageBoxActive() && widgets::RouteMessageBox(wnd, msg, wp, lp))
         return 0;
@@ -302,6 +315,9 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         return 0;
     case kMsgSyncBoxes:
         SyncToolBoxes();
+        return 0;
+    case kMsgTutorWake:
+        TutorInterfaceWake();
         return 0;
     case kMsgRefreshBoxes: {
         // the first parameter names a screen rectangle (a RECT, sent), or nothing for the whole screen

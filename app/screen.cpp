@@ -9,6 +9,7 @@
 #include "app/transform_input.h"
 #include "app/desktop.h"
 #include "app/document_desk.h"
+#include "app/tutor_commands.h"
 #include "app/workspace.h"
 #include "paint/tool_state.h"
 #include "raster/block_ops.h"
@@ -23,6 +24,14 @@ Bitmap* screen = nullptr;
 Bitmap* scratch = nullptr;  // the screen with the program's own cursor drawn in
 HANDLE screenLock = nullptr;
 Desktop desktop;
+Bitmap* lessonPointer = nullptr;   // the pointer of a playing lesson, loaded on first use
+
+const Bitmap* LessonPointerImage()
+{
+    if (!lessonPointer)
+        lessonPointer = widgets::LoadSkin("tutptr.img");
+    return lessonPointer;
+}
 
 platform::Rect WholeScreen() { return screen ? platform::Rect{0, 0, screen->width, screen->height} : platform::Rect{}; }
 
@@ -46,7 +55,8 @@ void FreeScreen()
 {
     DeletePic(screen);
     DeletePic(scratch);
-    screen = scratch = nullptr;
+    DeletePic(lessonPointer);
+    screen = scratch = lessonPointer = nullptr;
     FreeDesktop(&desktop);
 }
 
@@ -84,11 +94,17 @@ bool CopyToWindow(HDC dc, const platform::Rect* area)
         return false;
     const Bitmap* source = screen;
     const OwnCursor& cursor = CurrentOwnCursor();
-    if (options.cursor3d && cursor.image && scratch) {
-        // the cursor goes into a copy, so the screen buffer never holds it
+    platform::Point lessonPointer;
+    const bool withLessonPointer = PlaybackPointer(&lessonPointer) && LessonPointerImage();
+    if ((options.cursor3d && cursor.image && scratch) || (withLessonPointer && scratch)) {
+        // cursors go into a copy, so the screen buffer never holds them
         BlockBlockCopy(scratch, r.left, r.top, r.Width(), r.Height(), screen, r.left, r.top);
-        widgets::BlendPic(scratch, r, cursor.position.x - cursor.hotSpot.x, cursor.position.y - cursor.hotSpot.y,
-                         cursor.image);
+        if (options.cursor3d && cursor.image)
+            widgets::BlendPic(scratch, r, cursor.position.x - cursor.hotSpot.x, cursor.position.y - cursor.hotSpot.y,
+                              cursor.image);
+        if (withLessonPointer)
+            widgets::DrawPic(scratch, r, lessonPointer.x - kPlaybackPointerHotX, lessonPointer.y - kPlaybackPointerHotY,
+                             LessonPointerImage());
         source = scratch;
     }
     HPALETTE oldPalette = ProgramPalette() ? SelectPalette(dc, ProgramPalette(), FALSE) : nullptr;
@@ -106,14 +122,32 @@ bool CopyToWindow(HDC dc, const platform::Rect* area)
     return true;
 }
 
+bool LockScreen()
+{
+    if (!screenLock)
+        return true;
+    const DWORD wait = WaitForSingleObject(screenLock, kScreenLockMillis);
+    return wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED;
+}
+
+void UnlockScreen()
+{
+    if (screenLock)
+        ReleaseMutex(screenLock);
+}
+
 void RefreshScreen(const platform::Rect* area)
 {
-    RedrawScreen(area);
-    if (!mainWindow)
+    // A redraw that cannot have the screen would draw what the tutorial player is changing.
+    if (!LockScreen())
         return;
-    HDC dc = GetDC(mainWindow);
-    CopyToWindow(dc, area);
-    ReleaseDC(mainWindow, dc);
+    RedrawScreen(area);
+    if (mainWindow) {
+        HDC dc = GetDC(mainWindow);
+        CopyToWindow(dc, area);
+        ReleaseDC(mainWindow, dc);
+    }
+    UnlockScreen();
 }
 
 }  // namespace app

@@ -25,6 +25,8 @@
 #include "app/shell_seams.h"
 #include "app/sound.h"
 #include "app/tips.h"
+#include "app/tutor_commands.h"
+#include "app/tutor_shell.h"
 #include "app/tool_boxes.h"
 #include "codecs/graph_file_io.h"
 #include "document/document_core.h"
@@ -365,6 +367,7 @@ void DeferredStart(HWND wnd, bool failed)
                     BoxSources{&recentFiles, brushPresets, &textFont});
     InstallBoxHooks(SyncBoxesSoon);
     paint::g_canvasHooks.pointerFeedback = OwnCursorFeedback;
+    InstallTutorShell(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
     SetDocumentsMaximised(documentsMaximised != 0);
     // the first document: the command line's file, or a blank picture
     if (!CreateFirstDocument(startFiles.document.c_str())) {
@@ -395,6 +398,8 @@ void DeferredStart(HWND wnd, bool failed)
 
 bool Shutdown(HWND wnd)
 {
+    // A lesson stops (and its thread is waited for) before anything it paints on goes away.
+    StopLessonsForQuit();
     // Documents close from the newest to the first, each asking to save; a cancelled question
     // returns before anything below has happened, so the program runs on untouched.
     if (!CloseAllDocuments())
@@ -409,6 +414,7 @@ bool Shutdown(HWND wnd)
     retiredDialog = nullptr;
     widgets::ClosePopup();
     widgets::HideHint();
+    ReleaseTutorials();
     ReleaseToolBoxes();
     ReleaseOwnCursor();
     desk.reset();
@@ -434,6 +440,7 @@ void ReleaseWorkspace()
     ResetDocumentHooks();
     ResetSaveHooks();
     ResetUndoUiHooks();
+    ReleaseTutorials();
     ReleaseToolBoxes();
     desk.reset();
     FreeScreen();
