@@ -205,10 +205,11 @@ void InstallSeam()
 
 std::string Chosen() { return g_library ? g_library->ChosenPath() : std::string(); }
 
-// A lesson started from the library: the library steps aside so that the picture can be watched.
-void LessonStarted()
+// A lesson started from the library (the playback count moved on from `before`): the library steps
+// aside so that the picture can be watched.
+void LessonStarted(uint32_t before)
 {
-    if (g_library && tutor::TheSession().playing)
+    if (g_library && tutor::PlaybacksStarted() != before)
         g_library->SetShown(false);
 }
 
@@ -309,12 +310,14 @@ void ImportLesson()
     }
     RefreshLessons();
     tutor::g_tutorSeam.setBoxState(tutor::kBoxPlaying);
+    const uint32_t before = tutor::PlaybacksStarted();
+    tutor::RequestThumbnail(tutor::ThumbnailPath(to));
     tutor::Play(to.c_str());
-    if (tutor::TheSession().playing)
-        tutor::RequestThumbnail(tutor::ThumbnailPath(to));
-    else
+    if (tutor::PlaybacksStarted() == before) {
+        tutor::RequestThumbnail("");
         tutor::g_tutorSeam.setBoxState(tutor::kBoxIdle);
-    LessonStarted();
+    }
+    LessonStarted(before);
 }
 
 // A lesson opened from the list: on a paper of its own size, without asking.
@@ -335,8 +338,9 @@ void OpenEntry(const std::string& path)
     SetNewDocumentDefaults(saved.width, saved.height, saved.colourMode, saved.title);
     if (!doc)
         return;
+    const uint32_t before = tutor::PlaybacksStarted();
     tutor::Play(path.c_str());
-    LessonStarted();
+    LessonStarted(before);
 }
 
 // Undo and redo while a lesson plays happen between two of its records.
@@ -420,16 +424,20 @@ int TutorCommand(int command, intptr_t parameter)
     case kCmdLibraryImport:
         ImportLesson();
         return 1;
-    case kCmdLibraryRecreate:
+    case kCmdLibraryRecreate: {
+        const uint32_t before = tutor::PlaybacksStarted();
         if (!Chosen().empty())
             tutor::Recreate(Chosen().c_str());
-        LessonStarted();
+        LessonStarted(before);
         return 1;
-    case kCmdLibraryPlay:
+    }
+    case kCmdLibraryPlay: {
+        const uint32_t before = tutor::PlaybacksStarted();
         if (!Chosen().empty())
             tutor::Play(Chosen().c_str());
-        LessonStarted();
+        LessonStarted(before);
         return 1;
+    }
     case kCmdLessonLibrary:
         ShowLibrary(parameter);
         return 1;

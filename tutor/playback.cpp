@@ -49,13 +49,16 @@ struct Playback {
     bool hold = false;
     bool parked = false;
     bool heldForUndo = false;
-    // A thumbnail of the result is wanted at the end.
+    // A thumbnail of the result is wanted at the end (asked for before the playback starts, taken
+    // over by the worker when it starts: a short lesson may be over before its caller goes on).
+    std::string thumbnailWanted;
     bool thumbnail = false;
     std::string thumbnailPath;
 };
 
 Playback g;
 thread_local bool t_onWorker = false;
+std::atomic<uint32_t> g_started{0};
 
 platform::SyncObject* Screen()
 {
@@ -249,12 +252,16 @@ bool StartWorker(bool older)
     }
     s.paused = false;
     s.playing = true;
+    g.thumbnail = !g.thumbnailWanted.empty();
+    g.thumbnailPath = std::move(g.thumbnailWanted);
+    g.thumbnailWanted.clear();
     OpenTermination();
     g.thread = platform::StartWorker(Worker, nullptr);
     if (!g.thread) {
         s.playing = false;
         return false;
     }
+    ++g_started;
     return true;
 }
 
@@ -474,11 +481,7 @@ void StopForQuit()
 
 void SetSpeed(int speed) { SetPlaybackSpeed(speed); }
 
-void RequestThumbnail(const std::string& path)
-{
-    g.thumbnail = true;
-    g.thumbnailPath = path;
-}
+void RequestThumbnail(const std::string& path) { g.thumbnailWanted = path; }
 
 bool HoldPlayback(uint32_t millis)
 {
@@ -504,6 +507,8 @@ void ReleasePlayback()
 }
 
 bool OnPlaybackThread() { return t_onWorker; }
+
+uint32_t PlaybacksStarted() { return g_started; }
 
 void CloseTerminationEvent()
 {

@@ -33,8 +33,9 @@ void Stop();
 void StopForQuit();
 void SetSpeed(int speed);
 
-// The end of the next playback writes a thumbnail of the result to path and refreshes the library
-// (a lesson just imported).
+// The end of the next playback that starts writes a thumbnail of the result to path and refreshes
+// the library (a lesson just imported).  Asked for before the playback starts; "" takes the wish
+// back (the playback did not start).
 void RequestThumbnail(const std::string& path);
 
 // Waits for the worker to have stopped at a record boundary (while paused); false after millis.
@@ -46,6 +47,10 @@ void ReleasePlayback();
 // True on the worker's own thread (what it asks of the interface must then go through the
 // interface thread).
 bool OnPlaybackThread();
+
+// How many playbacks have started so far: whether a request started one, even one so short that it
+// is over already.
+uint32_t PlaybacksStarted();
 
 // Closes the termination event if there is one (the session's chain was freed).
 void CloseTerminationEvent();
