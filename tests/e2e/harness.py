@@ -108,6 +108,12 @@ class Session:
         # program's own first window, and a desktop without a working display driver is caught
         # here (both the X server and Wine are then started over) instead of as a missing window.
         self.env["BRISALO_WINE_LOG"] = os.path.join(self.log_dir, "wine-services.log")
+        # The brush presets are written into the staged folder at every exit; a file left by an
+        # earlier run (or an earlier build, whose presets may not paint at all) must not decide
+        # what this test's brushes do.  Each session starts with the generated presets.
+        stale = os.path.join(self.stage, "fp0023.sys")
+        if os.path.exists(stale):
+            os.remove(stale)
         for attempt in range(4):
             self._start_xvfb(attempt)
             subprocess.run(["bash", "-c", f"source '{ROOT}/scripts/wine-env.sh' && brisalo_wine_up"],
