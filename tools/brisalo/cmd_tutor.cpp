@@ -1,6 +1,7 @@
 #include "tools/brisalo/cmd_tutor.h"
 
 #include <cctype>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -16,6 +17,7 @@
 #include "tutor/lesson_listing.h"
 #include "tutor/old_lessons.h"
 #include "tutor/headless_lesson.h"
+#include "paint/textures.h"
 #include "tutor/paint_link.h"
 #include "tutor/playback.h"
 #include "tutor/recorder.h"
@@ -64,6 +66,17 @@ long long StrokeCount(const char* text)
 }
 
 // W x H as "WxH", each side at most six digits.
+// The program directory of a lesson that lies in its tutorial folder (...\glib\tutor\km1.tur), whose
+// papers the lesson paints on; "" elsewhere (the media then paint bare).
+std::string ProgramFolderOf(const char* lesson)
+{
+    const std::filesystem::path folder = std::filesystem::path(lesson).parent_path();
+    if (Lower(folder.filename().string()) != "tutor" || Lower(folder.parent_path().filename().string()) != "glib")
+        return "";
+    const std::filesystem::path program = folder.parent_path().parent_path();
+    return program.empty() ? "." : program.string();
+}
+
 bool PaperSize(const char* text, int* w, int* h)
 {
     const char* x = std::strchr(text, 'x');
@@ -123,6 +136,7 @@ int PlayCommand(int argc, const char* const* argv, std::FILE* err)
     InstallSelectionHooks();
     tutor::InstallRecorder();
     tutor::InstallPaintLink();
+    paint::SetPaperFolderBase(ProgramFolderOf(lesson));
     const NewDocumentDefaults saved = GetNewDocumentDefaults();
     SetNewDocumentDefaults(width, height, 0, "Untitled");
     Document* doc = CreateDocument(nullptr);
