@@ -246,7 +246,6 @@ void ResetPracticeUi() { g_practiceUi = PracticeUi{Nothing, NoLine}; }
 
 bool Practising() { return g.active; }
 const PracticeShow& PracticeShown() { return g.show; }
-const std::vector<StrokePoint>& PracticeLearnerPath() { return g.learner; }
 
 int StartPractice(const char* lessonPath, uint32_t from, Strictness strictness)
 {

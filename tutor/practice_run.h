@@ -66,8 +66,6 @@ void StopPractice();
 
 bool Practising();
 const PracticeShow& PracticeShown();
-// The learner's stroke as it is painted (recorded positions), for tests and the pointer feedback.
-const std::vector<StrokePoint>& PracticeLearnerPath();
 
 // The canvas has handled a pointer message: when the learner's stroke ended with it, the stroke is
 // judged now.  The program calls it after every canvas mouse message; it does nothing otherwise.

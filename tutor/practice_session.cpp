@@ -105,12 +105,6 @@ TurnResult SubmitStroke(PracticeSession& s, const std::vector<StrokePoint>& lear
     return r;
 }
 
-void ShowStroke(PracticeSession& s)
-{
-    if (PracticeStroke(s))
-        MoveOn(s, StrokeOutcome::Shown);
-}
-
 uint32_t ResumeStroke(const std::vector<StrokeOutcome>& outcomes)
 {
     for (size_t i = 0; i < outcomes.size(); ++i)

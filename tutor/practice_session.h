@@ -74,9 +74,6 @@ struct TurnResult {
 // stylus when a stylus drew it (its pressure is then compared).  Nothing happens once finished.
 TurnResult SubmitStroke(PracticeSession& s, const std::vector<StrokePoint>& learner, bool stylus);
 
-// The learner gives up on the current stroke: it counts as shown and the session moves on.
-void ShowStroke(PracticeSession& s);
-
 // The strokes the learner paints among outcomes[first, end) and how each went so far (the whole
 // lesson by default).
 PracticeCounts CountOutcomes(const std::vector<StrokeOutcome>& outcomes, size_t first = 0, size_t end = SIZE_MAX);
