@@ -15,6 +15,7 @@
 #include "document/undo.h"
 #include "raster/bmp_file.h"
 #include "tools/brisalo/brisalo_commands.h"
+#include "run_brisalo.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
 #include "tutor/tutor_format.h"
@@ -24,8 +25,9 @@ namespace {
 
 using namespace tutor;
 
-class BrisaloPractice : public ::testing::Test {
+class BrisaloPractice : public ::testing::Test, public BrisaloRun {
 protected:
+    using BrisaloRun::Run;   // ::testing::Test has a Run of its own
     void SetUp() override
     {
         ResetDocumentHooks();
@@ -80,28 +82,8 @@ protected:
         return path;
     }
 
-    int Run(std::vector<const char*> args)
-    {
-        args.insert(args.begin(), "brisalo");
-        std::FILE* o = std::tmpfile();
-        std::FILE* e = std::tmpfile();
-        const int status = RunBrisalo(static_cast<int>(args.size()), args.data(), o, e);
-        out = Slurp(o);
-        err = Slurp(e);
-        return status;
-    }
-    static std::string Slurp(std::FILE* f)
-    {
-        std::string s;
-        std::rewind(f);
-        for (int c; (c = std::fgetc(f)) != EOF;)
-            s += static_cast<char>(c);
-        std::fclose(f);
-        return s;
-    }
-
     std::filesystem::path dir_;
-    std::string lesson_, out, err;
+    std::string lesson_;
 };
 
 TEST_F(BrisaloPractice, PrintsAVerdictPerStrokeUnderTheThreeMissRule)

@@ -19,6 +19,7 @@
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
 #include "tools/brisalo/brisalo_commands.h"
+#include "run_brisalo.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ constexpr int kJpegTolerance = 64;
 constexpr int kJpegTolerance = 16;
 #endif
 
-class BrisaloTool : public ::testing::Test {
+class BrisaloTool : public ::testing::Test, public BrisaloRun {
 protected:
+    using BrisaloRun::Run;   // ::testing::Test has a Run of its own
     void SetUp() override
     {
         ResetDocumentHooks();
@@ -64,29 +66,8 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    // Runs the tool; the output and error text land in out and err.
-    int Run(std::vector<const char*> args)
-    {
-        args.insert(args.begin(), "brisalo");
-        std::FILE* o = std::tmpfile();
-        std::FILE* e = std::tmpfile();
-        const int status = RunBrisalo(static_cast<int>(args.size()), args.data(), o, e);
-        out = Slurp(o);
-        err = Slurp(e);
-        return status;
-    }
-    static std::string Slurp(std::FILE* f)
-    {
-        std::string s;
-        std::rewind(f);
-        for (int c; (c = std::fgetc(f)) != EOF;)
-            s += static_cast<char>(c);
-        std::fclose(f);
-        return s;
-    }
-
     std::filesystem::path dir_;
-    std::string vkd_, out, err;
+    std::string vkd_;
 };
 
 TEST_F(BrisaloTool, InfoDescribesTheLayersFromTheBottomUp)
