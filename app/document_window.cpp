@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/document_desk.h"
+#include "app/practice_desk.h"
 #include "app/rubber_band_view.h"
 #include "app/selection_desk.h"
 #include "raster/block_ops.h"
@@ -176,6 +177,7 @@ void DocWindow::Draw(Bitmap* screen, const platform::Rect& clip)
         const ViewMapping mapping = Mapping();
         DrawCanvas(screen, client, doc_->composite, mapping, view_.zoom);
         DrawDocumentOverlays(screen, client, doc_, mapping, view_.zoom);
+        DrawPracticeOverlay(screen, client, doc_, mapping, view_.zoom);
         DrawRubberBand(screen, client, doc_, mapping);
     }
 }

@@ -18,6 +18,7 @@
 #include "paint/tool_state.h"
 #include "paint/tool_table.h"
 #include "platform/tablet.h"
+#include "tutor/practice_run.h"
 #include "widgets/message_box.h"
 #include "widgets/messages.h"
 
@@ -159,6 +160,8 @@ bool CanvasMouse(UINT msg, WPARAM wp, LPARAM lp)
         const bool taken = paint::CanvasRelease(view, keys, p.x, p.y) != 0;
         if (GetCapture() == mainWindow)
             ReleaseCapture();
+        // A learner's stroke is judged once the canvas has made its undo record.
+        tutor::PracticeAfterCanvasInput();
         return taken;
     }
     case WM_RBUTTONDOWN:

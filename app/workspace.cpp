@@ -18,6 +18,7 @@
 #include "app/picture_desk.h"
 #include "app/picture_dialogs_win32.h"
 #include "app/resource.h"
+#include "app/practice_desk.h"
 #include "app/selection_desk.h"
 #include "app/settings.h"
 #include "app/shell_hooks.h"
@@ -337,6 +338,7 @@ bool CreateWorkspace(HWND wnd)
     failed = !EssentialSkinsPresent() || failed;
     InstallDocumentHooks(sw, sh);
     InstallSelectionDesk();
+    InstallPracticeDesk();
     platform::RegisterPictureFormat(kPrivateClipboardFormat, wnd);
     // 6. the stereo sound library with its timer 23, when sound is on
     StartSoundLibrary(wnd);

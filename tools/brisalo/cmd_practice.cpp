@@ -126,7 +126,8 @@ bool ShowTurn(const tutor::PracticeSession& session, const tutor::TurnResult& la
         show.signX = path.back().x;
         show.signY = path.back().y;
     }
-    tutor::DrawPracticeOverlay(paper, Rect{0, 0, width, height}, show, tutor::GhostPlacement{});
+    // 1:1, the path through the pixels' centres.
+    tutor::DrawPracticeOverlay(paper, Rect{0, 0, width, height}, show, tutor::GhostPlacement{1, 0.5, 0.5});
     const int written = PT_PutBITMAPFile(paper, path);
     DeletePic(paper);
     return written != 0;
