@@ -13,9 +13,14 @@ namespace {
 
 const char* const kStrictnessKey = "PracticeStrictness";
 
+// The overlay lies over the practice paper's picture; when practice ends there is none any more, and
+// the picture it was on is the current one.
 void RedrawPractice()
 {
-    if (Document* doc = CurrentDocument())
+    Document* doc = tutor::PracticePaper();
+    if (!doc)
+        doc = CurrentDocument();
+    if (doc)
         g_documentHooks.presentRect(doc, Rect{0, 0, doc->width, doc->height});
 }
 
@@ -32,7 +37,7 @@ void InstallPracticeDesk()
 void DrawPracticeOverlay(Bitmap* screen, const platform::Rect& clip, const Document* doc, const ViewMapping& mapping,
                          int zoom)
 {
-    if (!tutor::Practising() || !doc || doc != CurrentDocument())
+    if (!doc || doc != tutor::PracticePaper())
         return;
     const double factor = ZoomFactor(zoom);
     // Document pixel x covers the screen from viewLeft + (x - srcLeft) × factor on; the path runs

@@ -18,7 +18,7 @@ namespace app {
 
 void InstallPracticeDesk();
 
-// The ghost, hint and sign over the canvas of doc (only the document practice paints on), inside
+// The ghost, hint and sign over the canvas of doc when it is the paper practice paints on, inside
 // clip and the picture's own area on the screen.
 void DrawPracticeOverlay(Bitmap* screen, const platform::Rect& clip, const Document* doc, const ViewMapping& mapping,
                          int zoom);

@@ -27,6 +27,7 @@ const char* const kDamagedProgress = "The record of your practice with this less
 struct Run {
     bool active = false;
     std::string lesson;
+    Document* paper = nullptr;   // the document practice opened and paints on
     unsigned char* chain = nullptr;
     Player player;
     bool atEnd = false;        // every record has been played
@@ -54,6 +55,9 @@ void NoLine(const std::string&) {}
 
 void Notify(const char* text) { g_tutorSeam.notify(text, kCaption); }
 
+// The practice paper is still open (the learner may close its window at any time).
+bool PaperOpen() { return g.paper && FindOpenDocument(g.paper); }
+
 const UndoRecord* NewestRecord(const Document* doc)
 {
     if (!doc || !doc->history || !CanUndo(doc))
@@ -67,7 +71,8 @@ const UndoRecord* NewestRecord(const Document* doc)
 void OnPointer(uint32_t message, int32_t x, int32_t y)
 {
     g.pointerEvent(message, x, y);
-    if (!g.active || !g.show.turn || TheSession().playing)
+    // Strokes on another picture are the learner's own business.
+    if (!g.active || !g.show.turn || TheSession().playing || CurrentDocument() != g.paper)
         return;
     if (message == kMsgLeftDown) {
         g.down = true;
@@ -176,6 +181,7 @@ void End(bool finished)
     if (finished)
         PlayUntil(0);   // what the lesson does after the last stroke the learner paints
     g.active = false;
+    g.paper = nullptr;
     g.show = PracticeShow{};
     g_tutorSeam.releaseStampImages();
     g_tutorSeam.restoreUserSettings();
@@ -232,7 +238,7 @@ void ViewToDocument(int32_t x, int32_t y, int32_t* dx, int32_t* dy)
 // Takes back the learner's stroke when it made an undo record of its own.
 void UndoLearnerStroke()
 {
-    Document* doc = CurrentDocument();
+    Document* doc = g.paper;
     const UndoRecord* newest = NewestRecord(doc);
     if (newest && newest != g.newestBefore)
         Undo(doc);
@@ -245,6 +251,7 @@ PracticeUi g_practiceUi = {Nothing, NoLine};
 void ResetPracticeUi() { g_practiceUi = PracticeUi{Nothing, NoLine}; }
 
 bool Practising() { return g.active; }
+Document* PracticePaper() { return g.active && PaperOpen() ? g.paper : nullptr; }
 const PracticeShow& PracticeShown() { return g.show; }
 
 int StartPractice(const char* lessonPath, uint32_t from, Strictness strictness)
@@ -304,6 +311,7 @@ int StartPractice(const char* lessonPath, uint32_t from, Strictness strictness)
     }
 
     g.active = true;
+    g.paper = doc;
     g.lesson = lessonPath;
     g.chain = chain;
     g.player = Player{};
@@ -333,7 +341,13 @@ void StopPractice() { End(false); }
 
 void PracticeAfterCanvasInput()
 {
-    if (!g.active || !g.strokeEnded)
+    if (!g.active)
+        return;
+    if (!PaperOpen()) {   // its window was closed: practice ends with what was kept
+        StopPractice();
+        return;
+    }
+    if (!g.strokeEnded)
         return;
     g.strokeEnded = false;
     const LessonStroke* teacher = PracticeStroke(g.session);

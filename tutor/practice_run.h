@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/document.h"
 #include "tutor/practice_check.h"
 #include "tutor/practice_session.h"
 #include "tutor/practice_strokes.h"
@@ -65,6 +66,9 @@ int PracticeAgain(const char* lessonPath, Strictness strictness);
 void StopPractice();
 
 bool Practising();
+// The document practice paints on while it is open; null otherwise.  A stroke on another picture is
+// not judged, and closing the paper's window ends practice at the next canvas input.
+Document* PracticePaper();
 const PracticeShow& PracticeShown();
 
 // The canvas has handled a pointer message: when the learner's stroke ended with it, the stroke is

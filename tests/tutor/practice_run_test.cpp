@@ -170,6 +170,21 @@ TEST_F(PracticeRunTest, RefusalsAndADamagedProgressFile)
                   "Practice: This lesson has only 4 strokes; there is no stroke 9 to practise from."}));
     EXPECT_FALSE(Practising());
 
+    // Strokes on another picture are not judged; closing the practice paper ends practice.
+    Document* other = CurrentDocument();
+    ASSERT_EQ(StartPractice(lesson.c_str(), 0, Strictness::Normal), 1);
+    Document* paper = CurrentDocument();
+    EXPECT_EQ(PracticePaper(), paper);
+    SetCurrentDocument(other);
+    Paint(kFar);
+    EXPECT_EQ(PracticeShown().misses, 0);
+    EXPECT_FALSE(CanRedo(other));
+    CloseDocument(paper);
+    EXPECT_EQ(PracticePaper(), nullptr);
+    PracticeAfterCanvasInput();
+    EXPECT_FALSE(Practising());
+    ForgetProgress(lesson);
+
     g_world.messages.clear();
     folder.Write("km2.prc", "BPRC damaged");
     ASSERT_EQ(StartPractice(lesson.c_str(), 0, Strictness::Normal), 1);
