@@ -14,6 +14,7 @@
 #include "tutor/player.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
+#include "tutor/tutor_format.h"
 #include "tutor/tutor_seam.h"
 #include "tutor/tutorial_files.h"
 
@@ -202,6 +203,16 @@ void Worker(void*)
     g_tutorSeam.setBoxState(kBoxPlaying);
     g_tutorSeam.beginPlayback();
     RunPlayer(p, StopNow);
+    // Stopped in the middle of a stroke: the engine finishes it where the pointer was, or the canvas
+    // would go on waiting for a release and take every click.  (A re-creation records that release
+    // itself when it turns into a recording.)
+    if (p.buttonDown) {
+        if (p.beginRecord)
+            p.beginRecord();
+        g_tutorSeam.pointer(kMsgLeftUp, 0, PositionX(p.lastPosition), PositionY(p.lastPosition));
+        if (p.endRecord)
+            p.endRecord();
+    }
 
     const bool ended = !g.stoppedByUser;
     s.playing = false;
