@@ -18,6 +18,7 @@
 #include "document/undo.h"
 #include "platform/files.h"
 #include "tutor/old_lessons.h"
+#include "tutor/paint_link.h"
 #include "tutor/playback.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
@@ -183,6 +184,8 @@ platform::Rect PointerArea(platform::Point at)
 
 void InstallSeam()
 {
+    // The lesson paints through the engine; the interface's own parts are assigned over it.
+    tutor::InstallPaintLink();
     tutor::TutorSeam& t = tutor::g_tutorSeam;
     t.setBoxState = BoxState;
     t.refreshLibrary = LibraryChanged;
