@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "document/document.h"
@@ -15,6 +16,7 @@
 #include "paint/tool_state.h"
 #include "raster/pic_copy.h"
 #include "select/select_options.h"
+#include "tutor/snapshots.h"
 #include "tutor/tutor_format.h"
 #include "tutor/tutor_seam.h"
 
@@ -256,10 +258,36 @@ void EndPlayback()
     StylusOutOfUse();
 }
 
+// What a seek puts back of the engine: its settings, tool state and dab state (which keeps values a
+// stroke leaves behind for the next one, so a stroke after a seek back would otherwise differ).
+struct EngineState {
+    InputState input;
+    ToolOptions options;
+    ToolSettings settings;
+    DabState dab;
+};
+
+void* SaveEngine() { return new (std::nothrow) EngineState{g_input, g_options, g_toolSettings, g_dab}; }
+
+void RestoreEngine(const void* state)
+{
+    if (!state)
+        return;
+    const auto* e = static_cast<const EngineState*>(state);
+    g_input = e->input;
+    g_options = e->options;
+    g_toolSettings = e->settings;
+    g_dab = e->dab;
+    SelectTool(CurrentTool());   // its routine, tip and spacing from the state put back
+}
+
+void ReleaseEngine(void* state) { delete static_cast<EngineState*>(state); }
+
 }  // namespace
 
 void InstallPaintLink()
 {
+    g_engineState = {SaveEngine, RestoreEngine, ReleaseEngine};
     TutorSeam& t = g_tutorSeam;
     t.stylusEnabled = StylusEnabled;
     t.stylusInUse = StylusInUse;

@@ -138,7 +138,18 @@ struct Snapshot {
     std::vector<uint8_t> selection;
 };
 
+EngineStateHooks g_engineState = {
+    [] { return static_cast<void*>(nullptr); },
+    [](const void*) {},
+    [](void*) {},
+};
+
 struct Seekable::StartSettings {
+    void* engine = nullptr;
+    StartSettings() = default;
+    StartSettings(const StartSettings&) = delete;
+    StartSettings& operator=(const StartSettings&) = delete;
+    ~StartSettings() { g_engineState.release(engine); }
     uint8_t preset[kPresetRecordSize] = {};
     uint32_t foreground = 0, background = 0;
     uint32_t toolCommand = 0;
@@ -393,6 +404,7 @@ int LoadingKind(int code)
 void ApplyStartSettings(const Seekable::StartSettings& st)
 {
     TutorSeam& t = g_tutorSeam;
+    g_engineState.restore(st.engine);
     t.setStylusInUse(0);
     t.applyPreset(st.preset);
     t.setColours(st.foreground, st.background);
@@ -475,6 +487,7 @@ int BeginSeekable(Seekable& s, unsigned char* chain)
     if (!s.start)
         return 0;
     Seekable::StartSettings& st = *s.start;
+    st.engine = g_engineState.save();
     TutorSeam& t = g_tutorSeam;
     t.presetRecord(st.preset);
     t.colours(&st.foreground, &st.background);
@@ -501,6 +514,7 @@ void EndSeekable(Seekable& s)
     s.store.shots.clear();
     s.store.bytes = 0;
     s.store.workSinceLast = 0;
+    s.store.lastBoundary = 0;
     ReleasePlayer(s.player);
 }
 
@@ -528,6 +542,22 @@ StepResult PlayUntil(Seekable& s, const unsigned char* stop, bool (*cancel)())
             s.ended = true;
     }
     return StepResult::Next;
+}
+
+bool StopOrKeepSnapshot(Seekable& s, bool (*stop)())
+{
+    using Clock = std::chrono::steady_clock;
+    const auto now = [] {
+        return std::chrono::duration_cast<std::chrono::microseconds>(Clock::now().time_since_epoch()).count();
+    };
+    if (s.store.lastBoundary)
+        s.store.workSinceLast += static_cast<uint64_t>(std::max<int64_t>(0, now() - s.store.lastBoundary));
+    if (stop())
+        return true;
+    if (!s.player.buttonDown && !s.store.shots.empty() && s.store.workSinceLast >= s.store.intervalMicros)
+        TakeSnapshot(s);
+    s.store.lastBoundary = now();
+    return false;
 }
 
 int SeekTo(Seekable& s, uint32_t k)

@@ -26,6 +26,16 @@
 
 namespace tutor {
 
+// The painting engine's own state that no record names (the tip's shape, each tool's settings, the
+// tool state): kept with the lesson's start and put back before a seek repeats the settings, so a
+// stroke after a seek paints as it did.  The paint link assigns them; by default nothing is kept.
+struct EngineStateHooks {
+    void* (*save)();
+    void (*restore)(const void* state);
+    void (*release)(void* state);
+};
+extern EngineStateHooks g_engineState;
+
 constexpr uint32_t kSnapshotIntervalMicros = 300000;
 constexpr size_t kSnapshotBudget = size_t{48} << 20;
 
@@ -37,6 +47,7 @@ struct SnapshotStore {
     std::vector<std::unique_ptr<Snapshot>> shots;   // in lesson order; the first is the start
     size_t bytes = 0;                               // pixel bytes of all tiles held
     uint64_t workSinceLast = 0;                     // microseconds of replay since the last snapshot
+    int64_t lastBoundary = 0;                       // StopOrKeepSnapshot: when the last record began
     SnapshotStore();
     ~SnapshotStore();
     SnapshotStore(const SnapshotStore&) = delete;
@@ -67,6 +78,11 @@ void EndSeekable(Seekable& s);
 // (null: to the end), taking snapshots on the way.  cancel, when given, is asked before every
 // record.  End when the chain ended inside a record's data or cancel answered true.
 StepResult PlayUntil(Seekable& s, const unsigned char* stop = nullptr, bool (*cancel)() = nullptr);
+
+// For a player that RunPlayer drives (the playback worker): called before every record with the
+// stop test, it counts the work done since the last call (not the time stop() held the player) and
+// takes a snapshot when one is due.  Returns what stop() answered.
+bool StopOrKeepSnapshot(Seekable& s, bool (*stop)());
 
 // Stands at position k of the timeline (k strokes finished; clamped to the lesson's strokes): from
 // the nearest snapshot at or before it, or from where the player stands when that is nearer.  0 when

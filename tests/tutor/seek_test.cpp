@@ -140,6 +140,16 @@ TEST_F(Seeking, StepBackThenForwardGivesTheOriginalAndSeeksPastTheEndStopThere)
     EXPECT_EQ(Position(lesson), static_cast<uint32_t>(kStrokes));
     EXPECT_TRUE(AtEnd(lesson));
     EXPECT_EQ(Now(), end);
+
+    // back across strokes of other tools (an oil brush among them) to a stroke of the first brush
+    const Picture at4 = Straight(lesson_, 4);
+    Fresh();
+    ASSERT_EQ(OpenHeadlessLesson(lesson_.c_str(), lesson), 1);
+    for (const uint32_t via : {16u, 20u}) {
+        ASSERT_EQ(SeekTo(lesson, via), 1);
+        ASSERT_EQ(SeekTo(lesson, 4), 1);
+        EXPECT_EQ(Now(), at4) << via;
+    }
 }
 
 TEST_F(Seeking, TheBudgetDropsTheOldestAndAZeroBudgetStillSeeksFromTheStart)
