@@ -112,57 +112,34 @@ void MouseInput(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     UpdateOwnCursor({p.x, p.y});
 }
 
-// The document windows' shortcuts, on the key's release: Ctrl+Z undoes, Ctrl+Y and Ctrl+Shift+Z redo,
-// Ctrl with +, - and 0 zooms, Ctrl+N, O, S (with Shift: save as) and W make, open, save and close
-// pictures; C, X and V copy, cut and paste, A selects all and D nothing.
-bool DocumentShortcut(WPARAM key)
-{
-    if (!(GetKeyState(VK_CONTROL) & 0x8000))
-        return false;
-    const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
-    // The whole-picture operations use Ctrl with Shift, so they come before the plain letters.
-    if (const int picture = shift ? PictureShortcut(static_cast<int>(key), true) : 0)
-        return DispatchCommand(picture, 0) != 0;
-    int command = 0;
-    switch (key) {
-    case 'Z': command = shift ? kCmdRedo : kCmdUndo; break;
-    case 'Y': command = kCmdRedo; break;
-    case VK_ADD:
-    case VK_OEM_PLUS: command = kCmdZoomIn; break;
-    case VK_SUBTRACT:
-    case VK_OEM_MINUS: command = kCmdZoomOut; break;
-    case '0':
-    case VK_NUMPAD0: command = kCmdZoomActual; break;
-    case 'N': command = kCmdNewDocument; break;
-    case 'O': command = kCmdOpen; break;
-    case 'S': command = shift ? kCmdSaveAs : kCmdSave; break;
-    case 'W': command = kCmdCloseDocument; break;
-    case 'C': command = kCmdCopy; break;
-    case 'X': command = kCmdCut; break;
-    case 'V': command = kCmdPaste; break;
-    case 'A': command = kCmdSelectAll; break;
-    case 'D': command = kCmdSelectNone; break;
-    default:
-        // insert picture, export, transform layer
-        command = shift ? 0 : PictureShortcut(static_cast<int>(key), false);
-        if (!command)
-            return false;
-        break;
-    }
-    // While a lesson plays it owns the picture: only undo and redo may step in (between records).
-    if (tutorialPlaying && command != kCmdUndo && command != kCmdRedo)
-        return false;
-    return DispatchCommand(command, 0) != 0;
-}
+bool KeyHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// The tool boxes' keys (a tool's letter, Tab, X, D, [ and ], Ctrl+P), not while a tutorial plays.
-bool ToolBoxKey(WPARAM key)
+// A key going down (repeated while held: bit 30 of lp) that no typing place took: Space takes the
+// temporary hand; Enter and Escape end a layer transform, a floating paste or a selection drag; every
+// other key may be a shortcut.  Shortcuts act here, as the key goes down, and take the character the
+// key also typed off the queue, as an accelerator would, so that a field a shortcut opens (the canvas
+// size dialog of Ctrl+Shift+C) never receives it.
+void KeyDown(HWND wnd, WPARAM wp, LPARAM lp)
 {
-    if (tutorialPlaying)
-        return false;
-    int command = ToolBoxShortcut(static_cast<int>(key), (GetKeyState(VK_CONTROL) & 0x8000) != 0,
-                                  (GetKeyState(VK_MENU) & 0x8000) != 0);
-    return command && DispatchCommand(command, 0) != 0;
+    const int key = static_cast<int>(wp);
+    if (CanvasKey(WM_KEYDOWN, wp))
+        return;
+    if (const int transformKey = TransformKey(key)) {
+        DispatchCommand(transformKey, 0);   // Enter applies, Escape cancels
+        return;
+    }
+    if (SelectionKey(key))
+        return;
+    const int command = ShortcutCommand(key, KeyHeld(VK_CONTROL), KeyHeld(VK_SHIFT), KeyHeld(VK_MENU),
+                                        (lp & (1L << 30)) != 0, tutorialPlaying);
+    if (!command) {
+        if (Desk())
+            Desk()->Key(key);
+        return;
+    }
+    MSG typed;
+    PeekMessageA(&typed, wnd, WM_CHAR, WM_CHAR, PM_REMOVE);
+    DispatchCommand(command, 0);
 }
 
 // A picture from the scanner or camera: a packed DIB in global memory, which is ours to free.
@@ -250,20 +227,12 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
     case WM_CLOSE:
         DispatchCommand(kCommandQuit, 0);
         return 0;
-    case WM_KEYUP:
-        // Space ends the temporary hand; other keys are the transform's, shortcuts, the selection's or
-        // the tool boxes'
-        if (CanvasKey(msg, wp)) {
-            // taken by the temporary tools
-        } else if (const int transformKey = TransformKey(static_cast<int>(wp))) {
-            DispatchCommand(transformKey, 0);   // Enter applies, Escape cancels
-        } else if (!DocumentShortcut(wp) && !SelectionKey(static_cast<int>(wp)) && !ToolBoxKey(wp) && Desk()) {
-            Desk()->Key(static_cast<int>(wp));
-        }
+    case WM_KEYDOWN:
+        KeyDown(wnd, wp, lp);
         SyncToolBoxes();
         return 0;
-    case WM_KEYDOWN:
-        // Space held: the hand moves the picture, unless a tutorial plays
+    case WM_KEYUP:
+        // Space let go: the tool before the hand comes back
         CanvasKey(msg, wp);
         return 0;
     case WM_CHAR:

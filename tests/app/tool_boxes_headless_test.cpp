@@ -13,6 +13,7 @@
 #include "app/document_desk.h"
 #include "app/edit_tools_box.h"
 #include "app/picture_box.h"
+#include "app/selection_desk.h"
 #include "app/shortcuts.h"
 #include "app/tool_box.h"
 #include "document/document_core.h"
@@ -251,6 +252,43 @@ TEST(ToolBoxKeys, LettersPickToolsAndTheBoxKeysTheirCommands)
         if (EditToolAt(i).key && EditToolAt(i).command != 200) {
             EXPECT_EQ(ToolBoxShortcut(EditToolAt(i).key, false, false), EditToolAt(i).command) << EditToolAt(i).name;
         }
+}
+
+// A key going down: Ctrl asks the document windows first, and a key held down repeats only the
+// commands that step (undo, zoom, the brush size), never one that toggles or opens.
+TEST(ToolBoxKeys, KeyDownAsksTheDocumentsFirstAndRepeatsOnlySteps)
+{
+    struct {
+        int key;
+        bool ctrl, shift, alt, repeat, lesson;
+        int command;
+    } cases[] = {
+        {'Z', true, false, false, false, false, kCmdUndo},
+        {'Z', true, true, false, false, false, kCmdRedo},
+        {'Y', true, false, false, true, false, kCmdRedo},
+        {'Z', false, false, false, false, false, 141},            // without Ctrl: the zoom tool
+        {'X', true, false, false, false, false, kCmdCut},         // with Ctrl: cut, not the colours
+        {'X', false, false, false, false, false, kCmdSwapColours},
+        {'D', true, false, false, false, false, kCmdSelectNone},
+        {'S', true, true, false, false, false, kCmdSaveAs},
+        {'P', true, false, false, false, false, kCmdPrint},       // the document windows leave it
+        {kKeyPlus, true, false, false, true, false, kCmdZoomIn},
+        {kKeyNumpad0, true, false, false, false, false, kCmdZoomActual},
+        {kKeyCloseBracket, false, false, false, true, false, kCmdLargerBrush},
+        {kKeyTab, false, false, false, true, false, 0},           // held Tab does not flicker the boxes
+        {'B', false, false, false, true, false, 0},
+        {'N', true, false, false, true, false, 0},                // held Ctrl+N makes one picture
+        {'Z', true, false, true, false, false, 0},                // Ctrl+Alt is nobody's
+        // a lesson plays: undo and redo step in, nothing else
+        {'Z', true, false, false, false, true, kCmdUndo},
+        {'Y', true, false, false, false, true, kCmdRedo},
+        {'S', true, false, false, false, true, 0},
+        {'B', false, false, false, false, true, 0},
+        {kKeyTab, false, false, false, false, true, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ShortcutCommand(c.key, c.ctrl, c.shift, c.alt, c.repeat, c.lesson), c.command)
+            << c.key << " ctrl " << c.ctrl << " shift " << c.shift << " repeat " << c.repeat;
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 """The workspace under Wine: every tool box at its default place on a fresh start (at 1024 x 768 and
 1920 x 1080); each tool button selecting its tool (the button stays pressed, the option panel
 changes); the size slider changing the width a stroke paints; a colour typed in the colour box
-painting the next stroke; Ctrl+Z taking a stroke away; Tab hiding and bringing back the boxes; and a
-box dragged by its title opening where it was left after a restart."""
+painting the next stroke; Ctrl+Z and Ctrl+Y typed as quick chords and tools picked by their letters;
+Tab hiding and bringing back the boxes; and a box dragged by its title opening where it was left
+after a restart."""
 import os
 import sys
 import time
@@ -85,6 +86,10 @@ def tool_button(index):
     return ex + 11 + col * 34 + 16, ey + 26 + row * 34 + group * 10 + 16
 
 
+def moved(point, dx):
+    return point[0] + dx, point[1]
+
+
 def region(img, box):
     x0, y0, x1, y1 = box
     return bytes(b for y in range(y0, y1, 3) for x in range(x0, x1, 3) for b in img.pixel(x, y))
@@ -93,14 +98,6 @@ def region(img, box):
 def dark_run(img, x, y0, y1):
     """The number of dark pixels down a column: the width of a stroke across it."""
     return sum(1 for y in range(y0, y1) if max(img.pixel(x, y)) < 100)
-
-
-def undo(s):
-    s.xdotool("keydown", "ctrl")
-    time.sleep(0.2)
-    s.xdotool("key", "z")
-    time.sleep(0.2)
-    s.xdotool("keyup", "ctrl")
 
 
 def away(s):
@@ -161,10 +158,23 @@ def main():
         r, g, b = img.pixel(745, 480)
         assert g > 120 and r < 60 and b < 60, f"the stroke is not the colour typed: {(r, g, b)}"
 
-        # Ctrl+Z takes the stroke away
-        undo(s)
+        # Ctrl+Z takes the stroke away and Ctrl+Y brings it back, each typed as one quick chord
+        s.key("ctrl+z")
         assert wait_until(lambda: s.screenshot("undone.png").pixel(745, 480) == (255, 255, 255), 10), \
             "Ctrl+Z left the stroke"
+        s.key("ctrl+y")
+        assert wait_until(lambda: s.screenshot("redone.png").pixel(745, 480) != (255, 255, 255), 10), \
+            "Ctrl+Y did not bring the stroke back"
+        s.key("ctrl+z")
+        assert wait_until(lambda: s.screenshot("undone_again.png").pixel(745, 480) == (255, 255, 255), 10), \
+            "the second Ctrl+Z left the stroke"
+        # a tool's letter typed quickly picks it: E the eraser, B the brush again
+        s.key("e")
+        assert wait_until(lambda: bluish(s.screenshot("eraser_key.png").pixel(*moved(tool_button(9), -15))), 5), \
+            "E did not pick the eraser"
+        s.key("b")
+        assert wait_until(lambda: bluish(s.screenshot("brush_key.png").pixel(*moved(tool_button(4), -15))), 5), \
+            "B did not pick the brush"
 
         # Tab hides every box, Tab again brings them back
         s.key("Tab")
