@@ -32,7 +32,12 @@ void StartSoundLibrary(HWND wnd)
 {
     if (SoundsStarted())
         return;
-    if (g_shellSeams.paintTimer != SoundTimer) {
+    // Joins the timers' chain once: started again from the Preferences, it would otherwise find the
+    // engine in front of it, keep it as the next owner and close the chain into a ring that a tick
+    // nobody owns runs round for ever.
+    static bool joined = false;
+    if (!joined) {
+        joined = true;
         otherTimers = g_shellSeams.paintTimer;
         g_shellSeams.paintTimer = SoundTimer;
     }
