@@ -5,6 +5,7 @@
 #include "widgets/image_button.h"
 #include "widgets/text_label.h"
 #include "widgets/toggle_button.h"
+#include "widgets/tool_window.h"
 
 namespace widgets {
 namespace {
@@ -31,6 +32,14 @@ void Collect(Widget* w, std::vector<std::string>* out)
             needed = label->NeededHeight();
             room = r.Height();
         }
+    }
+    if (auto* window = dynamic_cast<ToolWindow*>(w)) {
+        // a tool window's title shortens itself with "...", but a title that never shows whole is
+        // still one the reader cannot read
+        const int32_t titleNeeded = window->TitleWidth(), titleRoom = window->TitleRoom();
+        if (titleNeeded > titleRoom)
+            out->push_back("title \"" + window->Title() + "\" needs " + std::to_string(titleNeeded) + " pixels, has " +
+                           std::to_string(titleRoom));
     }
     if (text && needed > room)
         out->push_back("\"" + *text + "\" needs " + std::to_string(needed) + " pixels, has " + std::to_string(room));

@@ -1,5 +1,7 @@
 #include "widgets/toggle_button.h"
 
+#include <algorithm>
+
 #include "widgets/events.h"
 #include "widgets/skin.h"
 #include "widgets/text_fit.h"
@@ -21,10 +23,41 @@ ToggleButton::ToggleButton(const Rect& rect, const char* offSkin, const char* on
 {
 }
 
+int32_t ToggleButton::PictureWidth() const { return off_ ? off_->width : kPictureWidth; }
+
+std::vector<std::string> ToggleButton::Lines() const
+{
+    auto width = [this](const std::string& s) { return platform::TextWidth(font_, s.c_str(), static_cast<int>(s.size())); };
+    const int32_t room = rect_.Width() - PictureWidth() - kGap;
+    const int32_t lineHeight = font_ ? platform::TextHeight(font_) : kFontHeight;
+    const size_t most = static_cast<size_t>(std::max<int32_t>(1, rect_.Height() / std::max<int32_t>(1, lineHeight)));
+    if (most == 1 || width(label_) <= room)
+        return {label_};
+    std::vector<std::string> lines(1);
+    size_t at = 0;
+    while (at < label_.size()) {
+        size_t end = label_.find(' ', at);
+        if (end == std::string::npos)
+            end = label_.size();
+        const std::string word = label_.substr(at, end - at);
+        std::string& line = lines.back();
+        const std::string longer = line.empty() ? word : line + " " + word;
+        // the last line the height allows takes the rest, which then shows cut
+        if (line.empty() || width(longer) <= room || lines.size() == most)
+            line = longer;
+        else
+            lines.push_back(word);
+        at = end + 1;
+    }
+    return lines;
+}
+
 int32_t ToggleButton::NeededWidth() const
 {
-    const int32_t picture = off_ ? off_->width : kPictureWidth;
-    return picture + kGap + platform::TextWidth(font_, label_.c_str(), static_cast<int>(label_.size()));
+    int32_t widest = 0;
+    for (const std::string& line : Lines())
+        widest = std::max(widest, platform::TextWidth(font_, line.c_str(), static_cast<int>(line.size())));
+    return PictureWidth() + kGap + widest;
 }
 
 int32_t ToggleButton::WidthFor(const char* label) { return kPictureWidth + kGap + MeasureText(kFace, kFontHeight, false, label); }
@@ -73,11 +106,19 @@ void ToggleButton::Draw(Bitmap* screen, const Rect& clip)
     Rect area = AbsoluteRect();
     const Bitmap* pic = checked_ ? on_ : off_;
     int32_t picWidth = pic ? pic->width : kPictureWidth, picHeight = pic ? pic->height : kPictureWidth;
-    DrawPic(screen, clip, area.left, area.top + (area.Height() - picHeight) / 2, pic);
-    if (font_ && !label_.empty())
+    if (!font_ || label_.empty()) {
+        DrawPic(screen, clip, area.left, area.top + (area.Height() - picHeight) / 2, pic);
+        return;
+    }
+    // the lines as a block in the middle of the control, the picture beside the first
+    const std::vector<std::string> lines = Lines();
+    const int32_t lineHeight = platform::TextHeight(font_);
+    const int32_t top = area.top + (area.Height() - lineHeight * static_cast<int32_t>(lines.size())) / 2;
+    DrawPic(screen, clip, area.left, top + (lineHeight - picHeight) / 2, pic);
+    for (size_t i = 0; i < lines.size(); ++i)
         platform::PaintText(screen, platform::Intersect(clip, area), area.left + picWidth + kGap,
-                           area.top + (area.Height() - platform::TextHeight(font_)) / 2 - 1, label_.c_str(),
-                           static_cast<int>(label_.size()), font_, Enabled() ? 0x202428 : 0x909090);
+                           top + static_cast<int32_t>(i) * lineHeight - 1, lines[i].c_str(),
+                           static_cast<int>(lines[i].size()), font_, Enabled() ? 0x202428 : 0x909090);
 }
 
 CheckBox::CheckBox(const Rect& rect, const char* label, bool checked)

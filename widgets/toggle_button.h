@@ -2,6 +2,7 @@
 // anywhere on the control (picture or text) toggles it when the button is released over it.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/text.h"
 #include "widgets/widget.h"
@@ -21,7 +22,9 @@ public:
     bool Checked() const { return checked_; }
     void SetChecked(bool checked);
     const std::string& Label() const { return label_; }
-    // The width that shows the picture and the whole label beside it.
+    // The width that shows the picture and the whole label beside it.  A control tall enough for
+    // more than one line wraps a label too long for its width at its blanks; the width it needs is
+    // then that of its widest line.
     int32_t NeededWidth() const;
     // The same for a control not made yet, to lay a dialog out.
     static int32_t WidthFor(const char* label);
@@ -31,6 +34,10 @@ protected:
     virtual void Clicked() = 0;
 
 private:
+    int32_t PictureWidth() const;
+    // The label in the lines the control shows it in.
+    std::vector<std::string> Lines() const;
+
     Bitmap* off_ = nullptr;
     Bitmap* on_ = nullptr;
     std::string label_;

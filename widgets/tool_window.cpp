@@ -11,6 +11,8 @@ namespace {
 // Commands of the title bar's own buttons; negative so that they never meet a program command.
 constexpr int kCmdCloseWindow = -2;
 constexpr int kCmdMinimiseWindow = -3;
+// Where the title begins in its bar, and the space it keeps from the bar's buttons.
+constexpr int32_t kTitleLeft = 6, kTitleGap = 2;
 
 }  // namespace
 
@@ -85,6 +87,23 @@ void ToolWindow::SetTitle(const char* title)
 {
     title_ = title ? title : "";
     Invalidate();
+}
+
+int32_t ToolWindow::TitleWidth() const
+{
+    return font_ ? platform::TextWidth(font_, title_.c_str(), static_cast<int>(title_.size())) : 0;
+}
+
+int32_t ToolWindow::TitleRoom() const
+{
+    // the bar's buttons are the children that lie in it; the body's begin below it
+    int32_t right = rect_.Width();
+    for (Widget* child : children_) {
+        const Rect r = child->GetRect();
+        if (r.top < kTitleBarHeight && r.left < right)
+            right = r.left;
+    }
+    return right - kTitleGap - kTitleLeft;
 }
 
 void ToolWindow::MoveTo(Point p)
@@ -169,11 +188,23 @@ void ToolWindow::Draw(Bitmap* screen, const Rect& clip)
         FillBox(screen, clip, bar, 0x34404E);
     DrawPic(screen, clip, bar.left, bar.top, bar_[0]);
     DrawPic(screen, clip, bar.right - rightWidth, bar.top, bar_[2]);
-    if (font_)
-        // the title may run up to the minimise button
-        platform::PaintText(screen, platform::Intersect(clip, {bar.left, bar.top, bar.right - 38, bar.bottom}),
-                           bar.left + 7, bar.top + 3, title_.c_str(), static_cast<int>(title_.size()), font_,
+    if (font_) {
+        // the title runs up to the bar's first button; a longer one ends in "..." where it is cut
+        const int32_t room = TitleRoom();
+        std::string shown = title_;
+        if (TitleWidth() > room) {
+            const int32_t dots = platform::TextWidth(font_, "...", 3);
+            size_t n = title_.size();
+            while (n > 0 && platform::TextWidth(font_, title_.c_str(), static_cast<int>(n)) + dots > room)
+                --n;
+            while (n > 0 && title_[n - 1] == ' ')
+                --n;
+            shown = title_.substr(0, n) + "...";
+        }
+        platform::PaintText(screen, platform::Intersect(clip, {bar.left, bar.top, bar.left + kTitleLeft + room, bar.bottom}),
+                           bar.left + kTitleLeft, bar.top + 3, shown.c_str(), static_cast<int>(shown.size()), font_,
                            0xF4F6F8);
+    }
     DrawChildren(screen, clip);
 }
 

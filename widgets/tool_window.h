@@ -34,6 +34,10 @@ public:
     void Resize(int32_t width, int32_t height);
     void SetTitle(const char* title);
     const std::string& Title() const { return title_; }
+    // The title's width in pixels, and the room the bar leaves it before its first button.  A title
+    // longer than its room shows as much of it as fits, ending in "...".
+    int32_t TitleWidth() const;
+    int32_t TitleRoom() const;
     // A window that fills its area (a maximised document) is not dragged by its title bar.
     void SetMovable(bool movable) { movable_ = movable; }
 

@@ -6,6 +6,7 @@
 #include "widgets/image_button.h"
 #include "widgets/text_label.h"
 #include "widgets/toggle_button.h"
+#include "widgets/tool_window.h"
 
 using namespace widgets;
 
@@ -27,6 +28,12 @@ TEST(TextFit, ControlsTooSmallForTheirTextAreFoundInsideTheWholeTree)
         {"label wrapping into its height", new TextLabel({0, 0, 80, 40}, "two short lines", 0, 15), false},
         {"label wrapping past its height", new TextLabel({0, 0, 80, 30}, "two short lines", 0, 15), true},
         {"label with a word wider than it", new TextLabel({0, 0, 50, 60}, "Autohide", 0, 15), true},
+        // 90 pixels beside the picture: "Only clone" and "source layer" on two lines, not on one
+        {"check box wrapping into two lines", new CheckBox({0, 0, 110, 36}, "Only clone source layer", false), false},
+        {"check box too low to wrap", new CheckBox({0, 0, 110, 20}, "Only clone source layer", false), true},
+        {"check box wrapping past its height", new CheckBox({0, 0, 90, 36}, "Only clone source layer", false), true},
+        {"tool window title that fits", new ToolWindow({0, 0, 200, 100}, "Options"), false},
+        {"tool window title too long", new ToolWindow({0, 0, 200, 100}, "A title that runs on far too long for it"), true},
     };
     Container dialog({0, 0, 400, 300});
     auto* group = new Container({10, 10, 300, 200});
