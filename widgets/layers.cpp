@@ -132,6 +132,8 @@ int RouteDialog(void* window, unsigned message, uintptr_t wParam, intptr_t lPara
 void OpenPopup(Widget* p)
 {
     ClosePopup();
+    // the hint of the button that opened it would lie over the pop-up
+    HideHint();
     popup = p;
     if (p) {
         p->Opened();
