@@ -18,9 +18,9 @@ constexpr EditTool kTools[] = {
     {50032, "watercolour", "Watercolour brush (W)", 'W', 0},
     {50027, "eraser", "Eraser (E)", 'E', 0},
     {50121, "bigpaint", "Big paint brush", 0, 0},
-    {50122, "bigwet", "Big wet oil-paint brush", 0, 0},
-    {50123, "bigclear", "Big transparent brush", 0, 0},
-    {50124, "bigthick", "Big thick oil-paint brush", 0, 0},
+    {50122, "bigwet", "Big wet oil brush", 0, 0},
+    {50123, "bigclear", "Big glazing brush", 0, 0},
+    {50124, "bigthick", "Big thick oil brush", 0, 0},
     // retouching
     {204, "blur", "Blur (R)", 'R', 1},
     {205, "sharpen", "Sharpen", 0, 1},

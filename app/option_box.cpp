@@ -186,9 +186,32 @@ void RecordTextFont(const TextFont& font)
 }
 
 OptionBox::OptionBox(const BoxState& state, TextFont* font)
-    : Widget(Frame(state, kWidth, 120)), ToolBox(kOptionToolsPlace, state, kWidth, 120, "Options"), font_(font)
+    : Widget(Frame(state, kWidth, 120)), ToolBox(kOptionToolsPlace, state, kWidth, 120, "Options"), font_(font),
+      homeTop_(state.origin.y), placedTop_(state.origin.y)
 {
     Build();
+}
+
+void OptionBox::KeepOnScreen()
+{
+    if (rect_.top != placedTop_)
+        homeTop_ = rect_.top;   // dragged since the last panel
+    int32_t top = homeTop_;
+    if (parent_) {
+        const int32_t room = parent_->GetRect().Height();
+        if (top + rect_.Height() > room)
+            top = std::max<int32_t>(0, room - rect_.Height());
+    }
+    MoveTo({rect_.left, top});
+    placedTop_ = top;
+}
+
+BoxState OptionBox::CurrentState()
+{
+    BoxState s = ToolBox::CurrentState();
+    if (rect_.top == placedTop_)
+        s.origin.y = homeTop_;   // raised for a tall panel only: the place stays the one it was given
+    return s;
 }
 
 OptionBox::~OptionBox()
@@ -246,16 +269,30 @@ int32_t OptionBox::AddSlider(int32_t y, int id, const char* label, int minimum, 
     return y + kSliderHeight + kRowGap;
 }
 
+namespace {
+
+// Check boxes and radio buttons may reach into the right margin, which nothing else there uses; a
+// label too long for that width still takes two lines.
+constexpr int32_t kToggleRight = kWidth - 2;
+int32_t ToggleHeight(const char* label)
+{
+    return widgets::ToggleButton::WidthFor(label) > kToggleRight - kMargin ? 2 * kCheckHeight - 4 : kCheckHeight;
+}
+
+}  // namespace
+
 int32_t OptionBox::AddCheck(int32_t y, int id, const char* label, int page)
 {
-    Add(new widgets::CheckBox({kMargin, y, kMargin + kInner, y + kCheckHeight}, label, false), id, page);
-    return y + kCheckHeight;
+    const int32_t h = ToggleHeight(label);
+    Add(new widgets::CheckBox({kMargin, y, kToggleRight, y + h}, label, false), id, page);
+    return y + h;
 }
 
 int32_t OptionBox::AddRadio(int32_t y, int id, const char* label, int group, int page)
 {
-    Add(new widgets::RadioButton({kMargin, y, kMargin + kInner, y + kCheckHeight}, label, group, false), id, page);
-    return y + kCheckHeight;
+    const int32_t h = ToggleHeight(label);
+    Add(new widgets::RadioButton({kMargin, y, kToggleRight, y + h}, label, group, false), id, page);
+    return y + h;
 }
 
 int32_t OptionBox::AddButtons(int32_t y, const char* const* skins, const int* commands, const char* const* hints,
@@ -547,6 +584,7 @@ void OptionBox::Build()
         break;
     }
     Resize(kWidth, y + 4);
+    KeepOnScreen();
     SetTitle(panel_ == OptionPanel::None ? "Options" : ToolTitle(command_).c_str());
     Sync();
 }

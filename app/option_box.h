@@ -94,6 +94,7 @@ public:
     OptionPanel Panel() const { return panel_; }
     int32_t Tool() const { return tool_; }
     void Sync() override;
+    BoxState CurrentState() override;
     int Notify(int id, int event, int value) override;
     int Command(int code, int param) override;
 
@@ -130,7 +131,13 @@ private:
     void SyncSlider(int id, int value);
     void SyncCheck(int id, bool on);
 
+    // A panel taller than the room below the box's place raises the box until it fits on the screen;
+    // the next, shorter panel takes it back down.  home: the top the box was given (its remembered
+    // place or where it was dragged to); placed: the top the last panel put it at.
+    void KeepOnScreen();
+
     TextFont* font_;
+    int32_t homeTop_, placedTop_;
     OptionPanel panel_ = OptionPanel::None;
     int32_t tool_ = 0;
     int command_ = 0;

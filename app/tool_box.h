@@ -19,7 +19,8 @@ public:
     }
 
     const BoxPlace& Place() const { return place_; }
-    BoxState CurrentState();
+    // Where the box is and whether it shows, as the settings keep it.
+    virtual BoxState CurrentState();
     // The close button: the box remembers itself closed where it is.
     void Closed() override;
     // The program's state changed (the tool, the colours, the undo history, the open pictures).
