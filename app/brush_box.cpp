@@ -101,9 +101,15 @@ public:
         if (font_ && presetSet) {
             char size[8];
             const int n = std::snprintf(size, sizeof size, "%d", static_cast<int>(std::lround(presetSet[index_].size)));
-            const int32_t w = platform::TextWidth(font_, size, n);
-            platform::PaintText(screen, platform::Intersect(clip, a), a.right - w - 3,
-                               a.bottom - platform::TextHeight(font_) - 1, size, n, font_, lit ? kLit : 0x5A6470);
+            const int32_t w = platform::TextWidth(font_, size, n), h = platform::TextHeight(font_);
+            // the size has a rim of the cell's paper, so that it reads over a large dab too
+            const platform::Rect inside = platform::Intersect(clip, a);
+            const int32_t x = a.right - w - 3, y = a.bottom - h - 1;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx)
+                    if (dx || dy)
+                        platform::PaintText(screen, inside, x + dx, y + dy, size, n, font_, lit ? 0xFFFFFF : kPaper);
+            platform::PaintText(screen, inside, x, y, size, n, font_, lit ? kLit : 0x5A6470);
         }
     }
 
