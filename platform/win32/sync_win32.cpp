@@ -1,3 +1,4 @@
+#include <float.h>
 #include <windows.h>
 
 #include <new>
@@ -16,6 +17,7 @@ struct WorkerThread {
     DWORD id;
     void (*body)(void*);
     void* argument;
+    unsigned int floatControl;   // the starting thread's floating-point precision and rounding
 };
 
 namespace {
@@ -33,6 +35,12 @@ SyncObject* Wrap(HANDLE h, bool mutex)
 DWORD WINAPI Run(LPVOID p)
 {
     auto* t = static_cast<WorkerThread*>(p);
+    // A new thread starts with the system's floating-point precision, not the one the program's
+    // runtime gave its first thread; the worker computes as the thread that started it, so a lesson
+    // paints the same pixels on the playback thread as it did while it was recorded.
+#if defined(__i386__)
+    _controlfp(t->floatControl, _MCW_PC | _MCW_RC);   // x87 only: elsewhere every thread uses SSE alike
+#endif
     t->body(t->argument);
     return 0;
 }
@@ -86,7 +94,7 @@ void CloseSync(SyncObject* object)
 
 WorkerThread* StartWorker(void (*body)(void*), void* argument)
 {
-    auto* t = new (std::nothrow) WorkerThread{nullptr, 0, body, argument};
+    auto* t = new (std::nothrow) WorkerThread{nullptr, 0, body, argument, _controlfp(0, 0)};
     if (!t)
         return nullptr;
     t->handle = CreateThread(nullptr, 0, Run, t, 0, &t->id);
