@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "tutor/playback.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
 #include "tutor/tutor_format.h"
@@ -54,8 +55,11 @@ int RecordCaption(const char* text, uint8_t flags)
 void PlayCaption(const uint8_t* payload, uint32_t size)
 {
     Caption caption;
-    if (ReadCaption(payload, size, &caption))
-        g_showCaption(caption);
+    if (!ReadCaption(payload, size, &caption))
+        return;
+    g_showCaption(caption);
+    if (caption.flags & kCaptionWait)
+        PauseAtNextRecord();
 }
 
 }  // namespace tutor

@@ -33,8 +33,9 @@ std::string CaptionPayload(const char* text, uint8_t flags);
 // nothing is recorded, or memory ran out (the recording is then abandoned, as for every record).
 int RecordCaption(const char* text, uint8_t flags);
 
-// Where played captions go.  Called on the playing thread; returns when the caption has been taken
-// (for "wait": when the learner continued, or playback is to stop).  Default: nothing.
+// Where played captions go (the caption bubble).  Called on the playing thread, which must not be
+// held there: a caption with "wait" pauses playback itself before the next record, and Continue goes
+// on.  Default: nothing.
 extern void (*g_showCaption)(const Caption& caption);
 
 // The player: a caption record's payload was reached.

@@ -14,6 +14,7 @@
 #include "tutor/player.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
+#include "tutor/snapshots.h"
 #include "tutor/tutor_format.h"
 #include "tutor/tutor_seam.h"
 #include "tutor/tutorial_files.h"
@@ -42,7 +43,7 @@ struct Playback {
     platform::SyncObject* screen = nullptr;
     bool older = false;
     bool workerHoldsPause = false;   // an older lesson's stroke is running
-    Player player;
+    Seekable lesson;   // the player, with the snapshots that let the learner seek while paused
     std::atomic<bool> stoppedByUser{false};
     // The worker waits here between records while the interface holds it (pause, undo).
     std::mutex gate;
@@ -199,10 +200,11 @@ void Worker(void*)
 {
     t_onWorker = true;
     Session& s = TheSession();
-    Player& p = g.player;
+    Player& p = g.lesson.player;
     g_tutorSeam.setBoxState(kBoxPlaying);
     g_tutorSeam.beginPlayback();
-    RunPlayer(p, StopNow);
+    BeginSeekable(g.lesson, p.chain);   // without memory for it the lesson plays, only not sought in
+    RunPlayer(p, [] { return StopOrKeepSnapshot(g.lesson, StopNow); });
     // Stopped in the middle of a stroke: the engine finishes it where the pointer was, or the canvas
     // would go on waiting for a release and take every click.  (A re-creation records that release
     // itself when it turns into a recording.)
@@ -230,7 +232,7 @@ void Worker(void*)
         ContinueRecording();
     }
     g_tutorSeam.endPlayback();
-    ReleasePlayer(p);
+    EndSeekable(g.lesson);
 }
 
 // Waits for the worker to end with the interface's messages flowing, then forgets it.
@@ -251,15 +253,15 @@ bool StartWorker(bool older)
     g.stoppedByUser = false;
     g.workerHoldsPause = false;
     SetHold(false);
-    g.player = Player{};
-    g.player.chain = s.chain;
-    g.player.delay = Delay;
+    g.lesson.player = Player{};
+    g.lesson.player.chain = s.chain;
+    g.lesson.player.delay = Delay;
     Screen();
-    g.player.beginRecord = BeginRecord;
-    g.player.endRecord = EndRecord;
+    g.lesson.player.beginRecord = BeginRecord;
+    g.lesson.player.endRecord = EndRecord;
     if (older) {
-        g.player.oldStrokeBegins = OldStrokeBegins;
-        g.player.oldStrokeEnds = OldStrokeEnds;
+        g.lesson.player.oldStrokeBegins = OldStrokeBegins;
+        g.lesson.player.oldStrokeEnds = OldStrokeEnds;
     }
     s.paused = false;
     s.playing = true;
@@ -454,13 +456,13 @@ void Stop()
         JoinWorker();
         g_tutorSeam.restoreUserSettings();
         // The recording goes on from the last record that was played.
-        if (unsigned char* last = BlockAt(s.chain, g.player.lastExecuted)) {
+        if (unsigned char* last = BlockAt(s.chain, g.lesson.player.lastExecuted)) {
             PT_SetLstBlk(s.chain, last);
         } else if (unsigned char* first = PT_GetFstBlk(s.chain)) {
             PT_SetLstBlk(s.chain, first);
             PT_DeleteBlock(s.chain, first);
         }
-        if (g.player.buttonDown && !AppendPointerRecord(0x202, g.player.lastPosition))
+        if (g.lesson.player.buttonDown && !AppendPointerRecord(0x202, g.lesson.player.lastPosition))
             return;   // memory ran out: the recording was abandoned
         ContinueRecording();
         return;
@@ -520,6 +522,35 @@ void ReleasePlayback()
 bool OnPlaybackThread() { return t_onWorker; }
 
 uint32_t PlaybacksStarted() { return g_started; }
+
+int SeekPlayback(uint32_t stroke)
+{
+    Session& s = TheSession();
+    if (!s.playing || !s.paused || !g.thread || !WaitParked(kLockWait))
+        return 0;
+    return SeekTo(g.lesson, stroke);
+}
+
+bool PlaybackTimeline(uint32_t* position, uint32_t* strokes)
+{
+    Session& s = TheSession();
+    // the worker stops at its next record right after a pause; a moment is all it takes
+    if (!s.playing || !s.paused || !g.thread || !WaitParked(500))
+        return false;
+    *position = Position(g.lesson);
+    *strokes = g.lesson.index.Strokes();
+    return true;
+}
+
+void PauseAtNextRecord()
+{
+    Session& s = TheSession();
+    if (!g.thread || !s.playing || s.paused)
+        return;   // headless playing has no one to continue it
+    g_tutorSeam.endPointer();
+    SetHold(true);
+    s.paused = true;
+}
 
 void CloseTerminationEvent()
 {

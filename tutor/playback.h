@@ -52,6 +52,16 @@ bool OnPlaybackThread();
 // is over already.
 uint32_t PlaybacksStarted();
 
+// While paused: the lesson stands at stroke k of its timeline (k strokes finished; past the end it
+// stands at the end), from the nearest snapshot kept while it played.  0 when not paused or the
+// document could not be restored.  Stepping is a seek to the position one before or after.
+int SeekPlayback(uint32_t stroke);
+// While paused: where the lesson stands and how many strokes it has; false otherwise.
+bool PlaybackTimeline(uint32_t* position, uint32_t* strokes);
+// From the playing thread (a caption that waits for the learner): playback pauses before the next
+// record, as Pause does, and goes on with Continue.  Nothing happens when no worker plays.
+void PauseAtNextRecord();
+
 // Closes the termination event if there is one (the session's chain was freed).
 void CloseTerminationEvent();
 

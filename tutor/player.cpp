@@ -457,6 +457,8 @@ void RunPlayer(Player& p, bool (*stop)())
     while (p.cursor) {
         if (stop && stop())
             break;
+        if (!p.cursor)
+            break;   // sought to the end while it waited
         // Undo and redo happen while the worker waits here: the record they name comes next.
         if (const uint32_t to = g_rewind.exchange(0))
             if (unsigned char* block = BlockAt(p.chain, to))
