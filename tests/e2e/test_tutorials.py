@@ -3,6 +3,8 @@ new lesson, a lesson played from the library painting the picture, and the ends 
 hang: Pause then Stop at the slowest speed, Stop of a re-creation (which goes on recording, and
 its Stop saves it back), and quitting the program while a lesson plays."""
 import os
+import shutil
+import tempfile
 import time
 
 from harness import CLEAR_CANVAS, Session, parse_args, wait_until
@@ -88,14 +90,22 @@ def box_idle(s):
 def main():
     args = parse_args()
     with Session(args) as s:
+        # the staged program folder is shared with the other tests: the lessons that ship step aside
+        # for this test's own and come back afterwards
+        lessons = os.path.join(s.stage, "glib", "tutor")
+        aside = tempfile.mkdtemp(prefix="shipped-lessons-")
+        for name in os.listdir(lessons) if os.path.isdir(lessons) else []:
+            if name.lower().startswith("km"):
+                shutil.move(os.path.join(lessons, name), os.path.join(aside, name))
         try:
             run(s)
         finally:
-            # the staged program folder is shared with the other tests: leave it as it was
-            lessons = os.path.join(s.stage, "glib", "tutor")
             for name in ("red.tur", "long.tur", "long.thm", "km1.tur", "km1.thm"):
                 if os.path.exists(os.path.join(lessons, name)):
                     os.remove(os.path.join(lessons, name))
+            for name in os.listdir(aside):
+                shutil.move(os.path.join(aside, name), os.path.join(lessons, name))
+            os.rmdir(aside)
             for folder in (lessons, os.path.dirname(lessons)):
                 if os.path.isdir(folder) and not os.listdir(folder):
                     os.rmdir(folder)
@@ -105,9 +115,6 @@ def run(s):
     with open(os.path.join(s.stage, "TESSEL.INI"), "w", newline="\r\n") as f:
         f.write("[Brisalo 6]\nDAILY_HINT_ON=0\n" + CLEAR_CANVAS)
     lessons = os.path.join(s.stage, "glib", "tutor")
-    for name in os.listdir(lessons) if os.path.isdir(lessons) else []:
-        if name.lower().startswith("km"):
-            os.remove(os.path.join(lessons, name))
     write_lessons(lessons)
     proc = start(s)
     img = s.screenshot("box.png")

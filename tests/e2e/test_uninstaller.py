@@ -58,7 +58,7 @@ class Install:
         # written by the programs while they run
         for rel in ("TESSEL.INI", "MRUSYS.DAT", "update/upgrade.inf", "layout/wallpaper.bmp"):
             self.put(rel)
-        os.makedirs(os.path.join(self.dir, "glib", "tutor"))          # emptied folder of our own
+        os.makedirs(os.path.join(self.dir, "glib", "tutor"), exist_ok=True)   # our own folder
         self.put("my pictures/cat.vkd")                               # the user's file
         self.system = os.path.join(drive_c, "windows", "system32", "OVANTE.SYS")
         with open(self.system, "w") as f:
