@@ -1,6 +1,7 @@
 // brisalo practice: a learner's strokes from a JSON file checked against a lesson recorded by the
 // recorder (two brush strokes with a bucket click between them), the verdicts and counts it prints,
 // and the inputs it refuses.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,7 +35,7 @@ protected:
         ResetTutorialHooks();
         ResetTutorSeam();
         dir_ = std::filesystem::temp_directory_path() /
-               (std::string("brisalo_practice_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("brisalo_practice_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         lesson_ = File("km1.tur");

@@ -1,5 +1,6 @@
 // The brisalo tool's selection and fill commands on a document written by the program: a white
 // 40 × 30 background with a blue 10 × 10 square at (5, 5) on a layer of its own.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -26,7 +27,7 @@ protected:
         SetDefaultEffectParams();
         // a folder per test: ctest runs the cases side by side
         dir_ = std::filesystem::temp_directory_path() /
-               (std::string("brisalo_select_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("brisalo_select_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         SetNewDocumentDefaults(40, 30, 0, "Untitled");

@@ -1,4 +1,5 @@
 // The brisalo tool's commands on documents written by the program itself.
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +41,7 @@ protected:
         SetDefaultEffectParams();
         // a folder per test: ctest runs the cases side by side
         dir_ = std::filesystem::temp_directory_path() /
-               (std::string("brisalo_tool_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               (std::string("brisalo_tool_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         // Background 30 × 20 white, and a red 4 × 3 layer named with a quote at (5, 6), half opaque.
