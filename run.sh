@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Builds and starts the painting program under Wine.  With a display it opens the program for you;
-# without one it runs it under Xvfb, saves a screenshot to out/screenshot.png and exits.
+# Builds and starts the painting program under Wine.  With a display it opens the program for you,
+# the tutorial box ready; without one it plays the first lesson that ships headless and saves the
+# finished picture to out/screenshot.png.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/deps.sh
@@ -21,4 +22,9 @@ if [ -n "${DISPLAY:-}" ] && xdotool getdisplaygeometry >/dev/null 2>&1; then
     cd "$tree/Brisalo6"
     exec "$BRISALO_WINE" pintara6.exe "$@"
 fi
-exec python3 scripts/demo.py --tree "$tree" --arch "$arch" --out out/screenshot.png -- "$@"
+# The lesson runs through the same player and painting engine as in the program, at full speed.
+mkdir -p out
+build/native/brisalo play "$tree/Brisalo6/glib/tutor/km1.tur" out/lesson.bmp
+convert out/lesson.bmp out/screenshot.png
+rm -f out/lesson.bmp
+echo "out/screenshot.png: the first lesson that ships, played headless"
