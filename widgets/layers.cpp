@@ -91,6 +91,9 @@ int RouteDialog(void* window, unsigned message, uintptr_t wParam, intptr_t lPara
     Widget* d = CurrentDialog();
     if (!d)
         return 0;
+    // a list the dialog opened (a drop-down, a palette) lies in front of it
+    if (popup && (IsMouseMessage(message) || (message == kMsgChar && wParam == kKeyEscape)))
+        return 0;
     switch (message) {
     case kMsgMouseMove:
         if (!d->MouseMove(window, wParam, lParam))

@@ -122,6 +122,12 @@ int PopupMenu::LButtonUp(void*, uintptr_t, intptr_t lParam)
     return 1;
 }
 
+void PopupMenu::Closed()
+{
+    if (closed_)
+        closed_();
+}
+
 void PopupMenu::Choose(int index)
 {
     const int command = items_[index].command;

@@ -46,6 +46,9 @@ public:
 
     // Called with every move outside the menu while it is open (the menu bar switches menus).
     void SetOutsideMove(void (*outside)(Point p)) { outside_ = outside; }
+    // Called when the menu closes, chosen from or not (the menu bar lets go of its title).
+    void SetOnClose(void (*closed)()) { closed_ = closed; }
+    void Closed() override;
     // Moves the menu so that its top-left is at p, kept on the screen.
     void MoveTo(Point p);
 
@@ -61,6 +64,7 @@ private:
     int highlighted_ = -1;
     bool pressedInside_ = false;
     void (*outside_)(Point) = nullptr;
+    void (*closed_)() = nullptr;
 };
 
 // Opens a menu on the pop-up layer (closing any other) and returns it: with its top-left at `at`,

@@ -30,6 +30,8 @@ public:
     // A new range (a list that grew or shrank); the value is kept inside it.
     void SetRange(int minimum, int maximum);
     int Step() const { return SliderStep(minimum_, maximum_); }
+    // The number beside the label; a slider with a text field of its own goes without it.
+    void ShowValueBox(bool shown) { valueShown_ = shown; }
 
     // Main-window parts of the control, for drawing and hit tests.
     Rect Groove();
@@ -48,6 +50,7 @@ private:
     Bitmap* arrows_[4] = {};  // lower up, lower down, upper up, upper down
     Bitmap* valueBox_ = nullptr;
     platform::Font* font_ = nullptr;
+    bool valueShown_ = true;
 };
 
 }  // namespace widgets

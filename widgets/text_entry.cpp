@@ -94,8 +94,11 @@ void TextEntry::Changed(bool changed)
 void TextEntry::Paste()
 {
     std::string clip;
-    if (platform::GetClipboardText(&clip))
-        Changed(edit_.Insert(clip));
+    if (!platform::GetClipboardText(&clip))
+        return;
+    if (digitsOnly_)
+        clip.erase(std::remove_if(clip.begin(), clip.end(), [](char c) { return c < '0' || c > '9'; }), clip.end());
+    Changed(edit_.Insert(clip));
 }
 
 void TextEntry::Copy(bool cut)
@@ -179,8 +182,8 @@ int TextEntry::TypeChar(int c)
         Paste();
         return 1;
     }
-    if (c < 32 || c == 127)
-        return 1;   // other control characters type nothing
+    if (c < 32 || c == 127 || (digitsOnly_ && (c < '0' || c > '9')))
+        return 1;   // other control characters type nothing, nor letters in a number
     Changed(edit_.Insert(std::string(1, static_cast<char>(c))));
     return 1;
 }

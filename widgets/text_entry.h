@@ -29,6 +29,8 @@ public:
     // Takes the keyboard with the whole text selected, as a dialog opens with its field ready.
     void Focus();
     bool Focused() const;
+    // A field for numbers takes digits only (typed or pasted); other characters are refused.
+    void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
 
     int LButtonDown(void* window, uintptr_t wParam, intptr_t lParam) override;
     int LButtonUp(void* window, uintptr_t wParam, intptr_t lParam) override;
@@ -59,6 +61,7 @@ private:
     int32_t scroll_ = 0;   // pixels of text hidden at the left
     bool caretOn_ = false;
     bool dragging_ = false;
+    bool digitsOnly_ = false;
 };
 
 }  // namespace widgets

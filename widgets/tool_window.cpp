@@ -175,6 +175,9 @@ void ToolWindow::Draw(Bitmap* screen, const Rect& clip)
     Rect body{a.left, a.top + kTitleBarHeight, a.right, a.bottom};
     if (!minimised_) {
         FillBox(screen, clip, body, fill_);
+        // a window with a skin of its own shows it under its controls
+        if (background_)
+            DrawPic(screen, platform::Intersect(clip, body), body.left, body.top, background_);
         // a thin frame keeps light panels apart from a light wallpaper
         FillBox(screen, clip, {body.left, body.bottom - 1, body.right, body.bottom}, 0x5A6470);
         FillBox(screen, clip, {body.left, body.top, body.left + 1, body.bottom}, 0x5A6470);
