@@ -11,6 +11,8 @@ bool DrawWallpapers(const std::string& programDir);
 bool DrawSkins(const std::string& programDir);
 // The buttons of the tool boxes under res\tools\.
 bool DrawBoxSkins(const std::string& programDir);
+// The layer box's body and its pictures under res\layer\.
+bool DrawLayerSkins(const std::string& programDir);
 // The sound effects under wave\.
 bool WriteSounds(const std::string& programDir);
 // The painting sounds under wave\, one looping sound per family of tools.

@@ -78,7 +78,9 @@ bool DrawBoxButton(const std::string& dir, IconArt art, const std::string& file,
             Fade(c, bare);
         const char* suffix = face == Face::Up ? "" : face == Face::Down ? "d" : "x";
         Bitmap* b = c.ToBitmap();
-        ok = Save(b, dir, "res/tools/" + file + suffix + ".img") && ok;
+        // a name with a folder of its own ("res/layer/add") is taken from the program folder
+        const std::string path = file.find('/') == std::string::npos ? "res/tools/" + file : file;
+        ok = Save(b, dir, path + suffix + ".img") && ok;
         DeletePic(b);
     }
     return ok;

@@ -8,8 +8,9 @@
 
 namespace assets {
 
-// One button in its states under res\tools\.  size: the face in pixels; inset: the margin around the
-// 24-unit icon.  False when the art is missing or a file cannot be written.
+// One button in its states under res\tools\, or where a file with a folder of its own says
+// ("res/layer/add").  size: the face in pixels; inset: the margin around the 24-unit icon.  False when
+// the art is missing or a file cannot be written.
 bool DrawBoxButton(const std::string& dir, IconArt art, const std::string& file, int size, float inset,
                    bool withDisabled);
 

@@ -60,6 +60,8 @@ Paint Across(const Axis& a, float t, float w, RGB light, RGB dark)
 
 Paint Metal(const Axis& a, float t, float w) { return Across(a, t, w, kMetalLight, kMetalDark); }
 
+}  // namespace
+
 // A shape's outline and shadow: the parts are then laid inside it, so shared edges get one ink line.
 void Silhouette(ShapePainter& p, const Shape& s)
 {
@@ -71,12 +73,14 @@ void Part(ShapePainter& p, const Shape& s, const Paint& paint) { p.Fill(Grow(s, 
 void Part(ShapePainter& p, const Shape& s, RGB c) { Part(p, s, Flat(c)); }
 
 // An outlined shape on its own.
-void Piece(ShapePainter& p, const Shape& s, const Paint& paint)
+void IconPiece(ShapePainter& p, const Shape& s, const Paint& paint)
 {
     Silhouette(p, s);
     Part(p, s, paint);
 }
-void Piece(ShapePainter& p, const Shape& s, RGB c) { Piece(p, s, Flat(c)); }
+void IconPiece(ShapePainter& p, const Shape& s, RGB c) { IconPiece(p, s, Flat(c)); }
+
+namespace {
 
 float Hash(int x, int y)
 {
@@ -121,7 +125,7 @@ void PageIcon(ShapePainter& p, float left, float top, float right, float bottom)
 {
     const float fold = 5;
     Shape page = Page(left, top, right, bottom, fold);
-    Piece(p, page, Linear({left, top}, kWhite, {right, bottom}, Hex(0xE4E8EE)));
+    IconPiece(p, page, Linear({left, top}, kWhite, {right, bottom}, Hex(0xE4E8EE)));
     Shape corner = Polygon({{right - fold, top}, {right, top + fold}, {right - fold, top + fold}});
     p.Fill(Grow(corner, 0.1f), kInk);
     p.Fill(Grow(corner, -0.55f), Hex(0xC9D1DB));
@@ -234,7 +238,7 @@ void Watercolour(ShapePainter& p)
     p.Fill(Edge(wash, 0.9f), Hex(0x3F86C6), 0.7f);
     // a drop falling from the brush
     Shape drop = Union(Circle(19.5f, 11.8f, 2.1f), Polygon({{19.5f, 7.3f}, {21.5f, 11.3f}, {17.5f, 11.3f}}));
-    Piece(p, drop, Radial({18.8f, 11}, 3, Hex(0xD6ECFB), Hex(0x4C9BD8)));
+    IconPiece(p, drop, Radial({18.8f, 11}, 3, Hex(0xD6ECFB), Hex(0x4C9BD8)));
     RoundBrush(p, Hex(0x4C9BD8), {6.0f, 15.0f});
 }
 
@@ -283,7 +287,7 @@ void PaintTube(ShapePainter& p)
 {
     // the worm of paint squeezed out
     Shape blob = Union(Union(Circle(4.5f, 19.8f, 2.3f), Circle(7.6f, 21.0f, 1.8f)), Capsule({4.5f, 19.8f}, {7.6f, 21.0f}, 1.6f));
-    Piece(p, blob, Radial({4, 19}, 4, Hex(0xF07A7E), kRed));
+    IconPiece(p, blob, Radial({4, 19}, 4, Hex(0xF07A7E), kRed));
     p.Fill(Circle(3.9f, 19.0f, 0.7f), kWhite, 0.8f);
     Axis a = Diagonal({6.2f, 16.3f});
     Shape cap = Band(a, 0, 2.8f, 1.5f, 1.5f);
@@ -305,7 +309,7 @@ void Eraser(ShapePainter& p)
     // crumbs and a pale track where paint was lifted
     p.Fill(Capsule({3, 21.5f}, {12, 20.5f}, 1.5f), Hex(0xBFC7D1), 0.35f);
     for (Pt c : {Pt{5.2f, 22.4f}, Pt{8.6f, 22.9f}, Pt{3.6f, 19.0f}})
-        Piece(p, Circle(c.x, c.y, 0.7f), Hex(0xF3A5B5));
+        IconPiece(p, Circle(c.x, c.y, 0.7f), Hex(0xF3A5B5));
     Axis a = Along({6.5f, 17.0f}, 35);
     Shape top = Band(a, 0, 15, 3.8f, 3.8f);
     Shape side = Polygon({a.At(0, 3.8f), a.At(15, 3.8f), {a.At(15, 3.8f).x, a.At(15, 3.8f).y + 2.4f},
@@ -354,7 +358,7 @@ void BigWet(ShapePainter& p)
     p.Fill(m, Hex(0x6FB0E3), 0.6f);
     p.Fill(Edge(m, 0.9f), Hex(0x2E78BC), 0.75f);
     p.Fill(Ellipse(9.0f, 18.0f, 2.6f, 1.2f, -20), kWhite, 0.45f);
-    Piece(p, Union(Circle(5.2f, 22.5f, 1.1f), Polygon({{5.2f, 20.2f}, {6.2f, 22.2f}, {4.2f, 22.2f}})), Hex(0x6FB0E3));
+    IconPiece(p, Union(Circle(5.2f, 22.5f, 1.1f), Polygon({{5.2f, 20.2f}, {6.2f, 22.2f}, {4.2f, 22.2f}})), Hex(0x6FB0E3));
     WideBrush(p, Hex(0x4C9BD8));
 }
 
@@ -387,7 +391,7 @@ void BigThick(ShapePainter& p)
 void Blur(ShapePainter& p)
 {
     Shape drop = Union(Circle(12, 15.2f, 6.6f), Polygon({{12, 2.0f}, {18.2f, 13.2f}, {5.8f, 13.2f}}));
-    Piece(p, drop, Radial({10, 12}, 9, Hex(0xEEF6FC), Hex(0x7FA9CF)));
+    IconPiece(p, drop, Radial({10, 12}, 9, Hex(0xEEF6FC), Hex(0x7FA9CF)));
     p.Fill(Intersect(Ellipse(9.3f, 13.3f, 1.6f, 3.0f, 25), drop), kWhite, 0.85f);
 }
 
@@ -405,17 +409,17 @@ void Highlighter(ShapePainter& p)
     for (int i = 0; i < 8; ++i) {
         float ang = i * kPi / 4;
         Pt a{12 + 6.9f * std::cos(ang), 12 + 6.9f * std::sin(ang)}, b{12 + 10.0f * std::cos(ang), 12 + 10.0f * std::sin(ang)};
-        Piece(p, Capsule(a, b, 1.05f), Hex(0xF6B93B));
+        IconPiece(p, Capsule(a, b, 1.05f), Hex(0xF6B93B));
     }
-    Piece(p, Circle(12, 12, 5.3f), Radial({10.5f, 10.5f}, 7, Hex(0xFFF6C8), Hex(0xF2A81D)));
+    IconPiece(p, Circle(12, 12, 5.3f), Radial({10.5f, 10.5f}, 7, Hex(0xFFF6C8), Hex(0xF2A81D)));
 }
 
 void Darkener(ShapePainter& p)
 {
     Shape moon = Subtract(Circle(11.5f, 12.5f, 8.6f), Circle(16.0f, 9.0f, 7.2f));
-    Piece(p, moon, Linear({4, 6}, Hex(0x6F7F99), {14, 20}, Hex(0x26324A)));
-    Piece(p, Star(18.5f, 16.5f, 2.9f, 1.25f), Hex(0x3B4A66));
-    Piece(p, Star(19.0f, 5.0f, 1.9f, 0.8f), Hex(0x3B4A66));
+    IconPiece(p, moon, Linear({4, 6}, Hex(0x6F7F99), {14, 20}, Hex(0x26324A)));
+    IconPiece(p, Star(18.5f, 16.5f, 2.9f, 1.25f), Hex(0x3B4A66));
+    IconPiece(p, Star(19.0f, 5.0f, 1.9f, 0.8f), Hex(0x3B4A66));
 }
 
 void Clone(ShapePainter& p)
@@ -436,7 +440,7 @@ void Clone(ShapePainter& p)
 void RedEye(ShapePainter& p)
 {
     Shape eye = Intersect(Circle(12, 21.5f, 13.0f), Circle(12, 2.5f, 13.0f));
-    Piece(p, eye, Linear({12, 6}, kWhite, {12, 18}, Hex(0xDDE3EA)));
+    IconPiece(p, eye, Linear({12, 6}, kWhite, {12, 18}, Hex(0xDDE3EA)));
     Shape iris = Intersect(Circle(12, 12, 5.0f), Grow(eye, -0.5f));
     p.Fill(Grow(iris, 0.45f), kInk);
     p.Fill(iris, Radial({12, 12}, 5, Hex(0xF2555A), Hex(0x8E1B21)));
@@ -455,7 +459,7 @@ void Stamp(ShapePainter& p)
     Silhouette(p, wand);
     Part(p, wand, Hex(0x262A31));
     Part(p, Capsule({12.2f, 11.8f}, {14.5f, 9.5f}, 1.25f), kWhite);
-    Piece(p, Star(17.5f, 6.5f, 5.4f, 2.3f, 8), Radial({16.5f, 5.5f}, 6, Hex(0xFFF3B0), Hex(0xF2A81D)));
+    IconPiece(p, Star(17.5f, 6.5f, 5.4f, 2.3f, 8), Radial({16.5f, 5.5f}, 6, Hex(0xFFF3B0), Hex(0xF2A81D)));
     for (Pt s : {Pt{8.5f, 6.5f}, Pt{20.5f, 14.5f}}) {
         p.Fill(Capsule({s.x - 1.6f, s.y}, {s.x + 1.6f, s.y}, 0.45f), kBlue);
         p.Fill(Capsule({s.x, s.y - 1.6f}, {s.x, s.y + 1.6f}, 0.45f), kBlue);
@@ -489,13 +493,13 @@ void Bucket(ShapePainter& p)
     Pt lip = a.At(10.3f, -4.6f);
     Shape pour = Union(Curve(lip, {lip.x - 2.0f, lip.y + 0.5f}, {5.0f, 15.0f}, {5.0f, 19.5f}, 1.5f, 1.1f),
                        Ellipse(6.0f, 20.8f, 4.8f, 1.8f));
-    Piece(p, pour, Linear({0, 10}, Hex(0x6FB0E3), {0, 22}, kBlue));
+    IconPiece(p, pour, Linear({0, 10}, Hex(0x6FB0E3), {0, 22}, kBlue));
     p.Fill(Ellipse(4.8f, 20.3f, 1.6f, 0.5f), kWhite, 0.6f);
 }
 
 void Eyedropper(ShapePainter& p)
 {
-    Piece(p, Union(Circle(3.8f, 21.2f, 1.5f), Polygon({{3.8f, 18.3f}, {5.2f, 20.8f}, {2.4f, 20.8f}})), kRed);
+    IconPiece(p, Union(Circle(3.8f, 21.2f, 1.5f), Polygon({{3.8f, 18.3f}, {5.2f, 20.8f}, {2.4f, 20.8f}})), kRed);
     Axis a = Diagonal({5.2f, 17.6f});
     Shape glass = Band(a, 0, 10, 0.55f, 1.35f);
     Shape collar = Band(a, 9.6f, 12.0f, 2.1f, 2.1f);
@@ -538,8 +542,8 @@ Shape MoveArrows(float cx, float cy, float r)
 
 void MoveLayer(ShapePainter& p)
 {
-    Piece(p, Box(7.5f, 2.5f, 21.0f, 14.0f, 1.0f), Linear({7, 2}, Hex(0xDCE6F1), {21, 14}, Hex(0xB4C4D6)));
-    Piece(p, Box(3.0f, 7.0f, 16.5f, 18.5f, 1.0f), Linear({3, 7}, kWhite, {16, 18}, Hex(0xD5DEE8)));
+    IconPiece(p, Box(7.5f, 2.5f, 21.0f, 14.0f, 1.0f), Linear({7, 2}, Hex(0xDCE6F1), {21, 14}, Hex(0xB4C4D6)));
+    IconPiece(p, Box(3.0f, 7.0f, 16.5f, 18.5f, 1.0f), Linear({3, 7}, kWhite, {16, 18}, Hex(0xD5DEE8)));
     Shape arrows = MoveArrows(14.5f, 15.0f, 7.8f);
     p.Fill(Grow(arrows, 0.9f), kWhite);
     p.Fill(Grow(arrows, 0.2f), kBlue);
@@ -565,26 +569,26 @@ void Zoom(ShapePainter& p) { Magnifier(p, 0); }
 void NewPicture(ShapePainter& p)
 {
     PageIcon(p, 4.5f, 2.5f, 19.5f, 21.5f);
-    Piece(p, Star(7.0f, 6.0f, 4.6f, 2.0f), Radial({6.5f, 5.5f}, 5, Hex(0xFFF3B0), Hex(0xF2A81D)));
+    IconPiece(p, Star(7.0f, 6.0f, 4.6f, 2.0f), Radial({6.5f, 5.5f}, 5, Hex(0xFFF3B0), Hex(0xF2A81D)));
 }
 
 Shape FolderBack() { return Polygon({{2.5f, 5.0f}, {9.0f, 5.0f}, {11.0f, 7.2f}, {20.5f, 7.2f}, {20.5f, 19.5f}, {2.5f, 19.5f}}); }
 
 void Open(ShapePainter& p)
 {
-    Piece(p, FolderBack(), Linear({0, 5}, Hex(0xE9A93E), {0, 19}, Hex(0xB9741B)));
+    IconPiece(p, FolderBack(), Linear({0, 5}, Hex(0xE9A93E), {0, 19}, Hex(0xB9741B)));
     PageIcon(p, 6.0f, 4.0f, 17.5f, 15.5f);
     Shape front = Polygon({{5.0f, 10.5f}, {22.5f, 10.5f}, {19.5f, 19.5f}, {2.5f, 19.5f}});
-    Piece(p, front, Linear({0, 10}, Hex(0xFFD27A), {0, 19}, Hex(0xE39A2E)));
+    IconPiece(p, front, Linear({0, 10}, Hex(0xFFD27A), {0, 19}, Hex(0xE39A2E)));
 }
 
 void Floppy(ShapePainter& p)
 {
     Shape disk = Polygon({{3.0f, 3.0f}, {18.5f, 3.0f}, {21.0f, 5.5f}, {21.0f, 21.0f}, {3.0f, 21.0f}});
-    Piece(p, disk, Linear({3, 3}, Hex(0x4F86C4), {21, 21}, Hex(0x234F83)));
-    Piece(p, Box(7.0f, 3.0f, 17.0f, 9.5f, 0.4f), Metal(Along({12, 9.5f}, 90), 3, 5));
+    IconPiece(p, disk, Linear({3, 3}, Hex(0x4F86C4), {21, 21}, Hex(0x234F83)));
+    IconPiece(p, Box(7.0f, 3.0f, 17.0f, 9.5f, 0.4f), Metal(Along({12, 9.5f}, 90), 3, 5));
     p.Fill(Box(13.6f, 4.3f, 15.6f, 8.2f), Hex(0x3A4454));
-    Piece(p, Box(5.5f, 12.5f, 18.5f, 21.0f, 0.8f), Linear({0, 12}, kWhite, {0, 21}, Hex(0xDCE2E9)));
+    IconPiece(p, Box(5.5f, 12.5f, 18.5f, 21.0f, 0.8f), Linear({0, 12}, kWhite, {0, 21}, Hex(0xDCE2E9)));
     for (float y : {15.0f, 17.5f})
         p.Fill(Box(7.5f, y, 16.5f, y + 0.7f), Hex(0x9AA7B6));
 }
@@ -607,7 +611,7 @@ void SaveAs(ShapePainter& p)
 // A round badge in the lower-right corner with a glyph on it.
 void CrossBadge(ShapePainter& p, float cx, float cy)
 {
-    Piece(p, Circle(cx, cy, 5.0f), Radial({cx - 1.5f, cy - 1.5f}, 6, Hex(0xF07A7E), Hex(0xA5232A)));
+    IconPiece(p, Circle(cx, cy, 5.0f), Radial({cx - 1.5f, cy - 1.5f}, 6, Hex(0xF07A7E), Hex(0xA5232A)));
     p.Fill(Capsule({cx - 2.1f, cy - 2.1f}, {cx + 2.1f, cy + 2.1f}, 0.85f), kWhite);
     p.Fill(Capsule({cx + 2.1f, cy - 2.1f}, {cx - 2.1f, cy + 2.1f}, 0.85f), kWhite);
 }
@@ -637,7 +641,7 @@ void ZoomOut(ShapePainter& p) { Magnifier(p, -1); }
 // "1:1": drawn as shapes so that it stays crisp at button size.
 void ActualSize(ShapePainter& p)
 {
-    Piece(p, Box(2.0f, 4.0f, 22.0f, 20.0f, 2.0f), Linear({0, 4}, kWhite, {0, 20}, Hex(0xDDE3EA)));
+    IconPiece(p, Box(2.0f, 4.0f, 22.0f, 20.0f, 2.0f), Linear({0, 4}, kWhite, {0, 20}, Hex(0xDDE3EA)));
     auto one = [&](float x) {
         Shape s = Union(Box(x, 7.5f, x + 2.2f, 16.8f), Polygon({{x, 7.5f}, {x + 2.2f, 7.5f}, {x - 1.8f, 10.4f}, {x - 1.8f, 9.0f}}));
         p.Fill(Union(s, Box(x - 1.6f, 15.4f, x + 3.8f, 16.8f)), kInk);
@@ -655,7 +659,7 @@ void Preferences(ShapePainter& p)
         gear = Union(gear, TurnedBox(12 + 7.5f * std::cos(i * kPi / 4), 12 + 7.5f * std::sin(i * kPi / 4), 4.0f, 3.6f,
                                      -i * 45.f, 0.6f));
     gear = Subtract(gear, Circle(12, 12, 2.8f));
-    Piece(p, gear, Linear({4, 4}, Hex(0xC9D2DC), {20, 20}, Hex(0x5E6B7B)));
+    IconPiece(p, gear, Linear({4, 4}, Hex(0xC9D2DC), {20, 20}, Hex(0x5E6B7B)));
     p.Fill(Edge(Circle(12, 12, 4.6f), 0.6f), kWhite, 0.5f);
 }
 
@@ -665,7 +669,7 @@ void Recent(ShapePainter& p)
     for (float y : {8.0f, 10.5f, 13.0f})
         p.Fill(Box(5.0f, y, 12.0f, y + 0.9f), Hex(0x9AA7B6));
     Shape face = Circle(15.5f, 15.5f, 6.5f);
-    Piece(p, face, Radial({14, 14}, 7, kWhite, Hex(0xD5DEE8)));
+    IconPiece(p, face, Radial({14, 14}, 7, kWhite, Hex(0xD5DEE8)));
     p.Fill(Capsule({15.5f, 15.5f}, {15.5f, 11.4f}, 0.75f), kInk);
     p.Fill(Capsule({15.5f, 15.5f}, {18.4f, 16.8f}, 0.75f), kInk);
     p.Fill(Circle(15.5f, 15.5f, 1.0f), kRed);
@@ -673,11 +677,11 @@ void Recent(ShapePainter& p)
 
 void Print(ShapePainter& p)
 {
-    Piece(p, Box(6.5f, 2.5f, 17.5f, 10.0f, 0.4f), kWhite);
+    IconPiece(p, Box(6.5f, 2.5f, 17.5f, 10.0f, 0.4f), kWhite);
     Shape body = Box(2.5f, 8.5f, 21.5f, 17.5f, 2.0f);
-    Piece(p, body, Linear({0, 8}, Hex(0xB9C4D0), {0, 17.5f}, Hex(0x66738A)));
+    IconPiece(p, body, Linear({0, 8}, Hex(0xB9C4D0), {0, 17.5f}, Hex(0x66738A)));
     p.Fill(Circle(18.5f, 11.5f, 0.9f), kGreen);
-    Piece(p, Page(6.5f, 14.0f, 17.5f, 22.0f, 0), kWhite);
+    IconPiece(p, Page(6.5f, 14.0f, 17.5f, 22.0f, 0), kWhite);
     for (float y : {16.5f, 18.8f})
         p.Fill(Box(8.5f, y, 15.5f, y + 0.8f), Hex(0x9AA7B6));
     p.Fill(Box(5.0f, 13.2f, 19.0f, 14.2f), kInk);
@@ -716,14 +720,14 @@ RGB Rainbow(float t)
 Shape Swatch() { return Box(3.0f, 3.0f, 21.0f, 21.0f, 2.0f); }
 
 void FillPlain(ShapePainter& p) { Bucket(p); }
-void FillLinear(ShapePainter& p) { Piece(p, Swatch(), Linear({3, 12}, kInk, {21, 12}, kWhite)); }
+void FillLinear(ShapePainter& p) { IconPiece(p, Swatch(), Linear({3, 12}, kInk, {21, 12}, kWhite)); }
 void FillRainbowLinear(ShapePainter& p)
 {
-    Piece(p, Swatch(), [](float x, float) { return Rainbow((x - 3) / 18 * 0.85f); });
+    IconPiece(p, Swatch(), [](float x, float) { return Rainbow((x - 3) / 18 * 0.85f); });
 }
 void FillRainbowRound(ShapePainter& p)
 {
-    Piece(p, Swatch(), [](float x, float y) { return Rainbow(std::hypot(x - 12, y - 12) / 11 * 0.85f); });
+    IconPiece(p, Swatch(), [](float x, float y) { return Rainbow(std::hypot(x - 12, y - 12) / 11 * 0.85f); });
 }
 
 // ---- selection kinds ----
@@ -744,7 +748,7 @@ void SelectMagic(ShapePainter& p)
     Silhouette(p, wand);
     Part(p, wand, Hex(0x262A31));
     Part(p, Capsule({8.4f, 15.6f}, {10.0f, 14.0f}, 1.15f), kWhite);
-    Piece(p, Star(11.0f, 12.8f, 3.2f, 1.4f), Hex(0xF6C744));
+    IconPiece(p, Star(11.0f, 12.8f, 3.2f, 1.4f), Hex(0xF6C744));
 }
 void SelectLasso(ShapePainter& p)
 {
@@ -765,8 +769,8 @@ void SwapColours(ShapePainter& p)
 
 void DefaultColours(ShapePainter& p)
 {
-    Piece(p, Box(9.0f, 9.0f, 21.0f, 21.0f, 1.0f), kWhite);
-    Piece(p, Box(3.0f, 3.0f, 15.0f, 15.0f, 1.0f), Hex(0x101214));
+    IconPiece(p, Box(9.0f, 9.0f, 21.0f, 21.0f, 1.0f), kWhite);
+    IconPiece(p, Box(3.0f, 3.0f, 15.0f, 15.0f, 1.0f), Hex(0x101214));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ int main(int argc, char** argv)
         {"wallpapers", assets::DrawWallpapers},
         {"skins", assets::DrawSkins},
         {"tool box skins", assets::DrawBoxSkins},
+        {"layer box skins", assets::DrawLayerSkins},
         {"sounds", assets::WriteSounds},
         {"painting sounds", assets::WriteToolSounds},
         {"papers", assets::DrawPapers},
