@@ -22,7 +22,7 @@ import time
 # Settings that keep the canvas clear for tests that look at its pixels: the tool boxes whose default
 # places lie over the middle of the first picture are closed, and the system's pointer stands in for
 # the program's own (which is drawn into the screen where the pointer rests).
-CLEAR_CANVAS = "editbrushopen=0\noptiontoolsopen=0\ncolortoolsopen=0\nCURSOR ON=0\n"
+CLEAR_CANVAS = "editbrushopen=0\noptiontoolsopen=0\ncolortoolsopen=0\nlayerboxopen=0\nCURSOR ON=0\n"
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 SKIP = 77
 _cleared_log_dirs = set()
