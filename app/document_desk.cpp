@@ -437,8 +437,10 @@ int DocumentCommand(int command, intptr_t parameter)
     case kCmdZoomIn:
     case kCmdZoomOut:
     case kCmdZoomActual:
+    case kCmdZoomFit:
         if (w) {
             const int zoom = command == kCmdZoomActual ? kDefaultZoomIndex
+                             : command == kCmdZoomFit  ? FittingZoom(doc->width, doc->height, workArea)
                                                        : StepZoom(w->View().zoom, command == kCmdZoomIn ? 1 : -1);
             const platform::Rect before = Frame(w);
             w->SetZoom(zoom);

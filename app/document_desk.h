@@ -51,6 +51,7 @@ enum : int {
     kCmdZoomIn = 32850,
     kCmdZoomOut = 32851,
     kCmdZoomActual = 32852,
+    kCmdZoomFit = 32854,             // the largest zoom that shows the whole picture
     kCmdMaximiseDocuments = 32853,   // parameter: 1 maximised, 0 restored
 };
 

@@ -55,6 +55,16 @@ platform::Rect DocumentFrameRect(int32_t canvasWidth, int32_t canvasHeight, int 
     return {left, top, left + w, top + h};
 }
 
+int FittingZoom(int32_t canvasWidth, int32_t canvasHeight, const platform::Rect& workArea)
+{
+    const int32_t chromeW = 2 + 2 * kCanvasMargin, chromeH = kDocumentTitleHeight + 1 + 2 * kCanvasMargin;
+    for (int zoom = kZoomLevelCount - 1; zoom > 0; --zoom)
+        if (Zoomed(canvasWidth, zoom) + chromeW <= workArea.Width() &&
+            Zoomed(canvasHeight, zoom) + chromeH <= workArea.Height())
+            return zoom;
+    return 0;
+}
+
 platform::Rect DocumentClientRect(const platform::Rect& frame)
 {
     return {frame.left + 1, frame.top + kDocumentTitleHeight, frame.right - 1, frame.bottom - 1};

@@ -38,6 +38,9 @@ platform::Rect DocumentClientRect(const platform::Rect& frame);
 // inside the picture (and reset when the whole picture fits), so the view never shows past an edge.
 ViewMapping LayoutCanvas(const platform::Rect& client, int32_t canvasWidth, int32_t canvasHeight, DocumentView* view);
 
+// The largest zoom at which the whole canvas, framed in its window, fits the work area (the
+// smallest zoom when none does).
+int FittingZoom(int32_t canvasWidth, int32_t canvasHeight, const platform::Rect& workArea);
 // One zoom step in (delta > 0) or out (delta < 0), stopping at the ends.
 int StepZoom(int zoom, int delta);
 // Scrolls so that picture point (x, y) is in the middle of a visible part of the given size, kept

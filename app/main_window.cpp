@@ -205,6 +205,9 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         TutorMouse(msg, wnd, wp, lp);
         return 0;
     }
+    // a press answers whatever a hint was about
+    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN)
+        widgets::HideHint();
     if (widgets::MessageBoxActive() && widgets::RouteMessageBox(wnd, msg, wp, lp))
         return 0;
     // a text field or the canvas text holding the keyboard sees the keys before anybody else

@@ -10,6 +10,7 @@
 #include "app/desktop.h"
 #include "app/document_desk.h"
 #include "app/tutor_commands.h"
+#include "app/shell_parts.h"
 #include "app/workspace.h"
 #include "paint/tool_state.h"
 #include "raster/block_ops.h"
@@ -75,6 +76,12 @@ void RedrawScreen(const platform::Rect* area)
     platform::Rect r = area ? platform::Intersect(*area, WholeScreen()) : WholeScreen();
     if (r.Empty())
         return;
+    if (widgets::FullScreenOn()) {
+        // the picture alone; a box asking something still shows over it
+        DrawFullScreenPicture(screen, CurrentDocument(), r);
+        widgets::DrawLayers(screen, r);
+        return;
+    }
     DrawDesktop(desktop, screen, r);
     DrawDocumentWindows(screen, r);
     DrawTransformOutline(screen, r);

@@ -12,6 +12,7 @@
 #include "app/tool_box.h"
 #include "paint/canvas_hooks.h"
 #include "paint/tool_state.h"
+#include "widgets/tool_window.h"
 
 namespace app {
 namespace {
@@ -27,7 +28,8 @@ std::vector<widgets::Widget*> DeskBoxes()
     std::vector<widgets::Widget*> all;
     if (desk)
         for (widgets::Widget* child : desk->Children())
-            all.push_back(child);
+            if (dynamic_cast<widgets::ToolWindow*>(child))   // the menu bar stays
+                all.push_back(child);
     return all;
 }
 
@@ -184,7 +186,7 @@ void AutoHideBoxes(platform::Point p, bool strokeRunning)
     }
     if (!desk)
         return;
-    if (widgets::Widget* box = desk->ChildAt(p)) {
+    if (widgets::Widget* box = desk->ChildAt(p); box && dynamic_cast<widgets::ToolWindow*>(box)) {
         box->SetShown(false);
         hiddenByBrush.push_back(box);
     }

@@ -22,6 +22,8 @@
 #include "app/selection_desk.h"
 #include "app/settings.h"
 #include "app/shell_hooks.h"
+#include "app/menu_bar.h"
+#include "app/shell_parts.h"
 #include "app/preferences.h"
 #include "app/shell_seams.h"
 #include "app/sound.h"
@@ -93,7 +95,11 @@ void PostCommandWith(int code, intptr_t parameter)
         PostMessageA(mainWindow, WM_COMMAND, static_cast<WPARAM>(code & 0xFFFF), static_cast<LPARAM>(parameter));
 }
 
-void RefreshArea(const platform::Rect& area) { RefreshScreen(&area); }
+void RefreshArea(const platform::Rect& area)
+{
+    RefreshScreen(&area);
+    NoteScreenChange();
+}
 
 // Open is refused while a tutorial plays.
 int OpenCommand(int command, intptr_t parameter)
@@ -163,6 +169,17 @@ void SetDesktopWallpaper()
                           SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
 }
 
+// A tip in the tips box; its check box decides whether the next start shows one.
+void ShowTips()
+{
+    bool again = options.dailyHint != 0;
+    widgets::SkinnedMessageBox(Text(IDS_TIPS), Tip(static_cast<unsigned>(std::rand())), widgets::kBoxTips, &again);
+    if (!mainWindow)
+        return;  // the program was closed while the box was up
+    options.dailyHint = again ? 1 : 0;
+    SetIniInt(kIniSection, "DAILY_HINT_ON", options.dailyHint);
+}
+
 // The shell's own commands: quit, preferences, wallpaper, then those of the document windows.
 int ShellCommand(int command, intptr_t parameter)
 {
@@ -182,9 +199,30 @@ int ShellCommand(int command, intptr_t parameter)
     case kCommandDesktopWallpaper:
         SetDesktopWallpaper();
         return 1;
+    case kCmdShowTips:
+        ShowTips();
+        return 1;
     }
     return RecentFileCommand(command, recentFiles) || DocumentCommand(command, parameter) ||
-           SelectionCommand(command, parameter) || PictureCommand(command, parameter);
+           SelectionCommand(command, parameter) || PictureCommand(command, parameter) ||
+           ShellPartsCommand(command, parameter);
+}
+
+// The painter's two colours, for the dialogs that offer them.
+Colour PainterColour(bool background) { return background ? paint::BackgroundColour() : paint::ForegroundColour(); }
+
+// The picture alone on the screen (command 40041): the full-screen layer paints it and hands
+// commands on; Escape leaves.
+void ShowFullScreen(bool on)
+{
+    if (!on) {
+        widgets::LeaveFullScreen();
+        return;
+    }
+    widgets::EnterFullScreen({[] { RefreshScreen(nullptr); }, [](int command, intptr_t parameter) {
+                                  DispatchCommand(command, parameter);
+                              },
+                              [] { RefreshScreen(nullptr); }});
 }
 
 // The tool boxes' and panels' commands.
@@ -233,7 +271,8 @@ void AddRecent(const char* path)
 // The document core's hooks that reach Windows: reading files, the recent files, the wait cursor.
 void InstallDocumentHooks(int sw, int sh)
 {
-    InstallDocumentDesk({0, 0, sw, sh},
+    // the documents' windows live below the menu bar
+    InstallDocumentDesk({0, kMenuBarHeight, sw, sh},
                         DeskScreen{RefreshArea, PostCommandWith, SaveDialog, OpenDialog});
     g_documentHooks.readDocument = ReadLayeredDocument;
     g_documentHooks.addRecentFile = AddRecent;
@@ -359,6 +398,8 @@ void DeferredStart(HWND wnd, bool failed)
         return;
     }
     // the workspace: window state, recent files, presets, colours, then the tools
+    InstallShellParts(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                      ShellPartsEnv{PostCommandWith, PainterColour, ShowFullScreen, &recentFiles});
     documentsMaximised = LoadMdiMaxed();
     LoadRecentFiles(RunFile("MRUSYS.DAT").c_str(), &recentFiles);
     LoadBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
@@ -386,16 +427,9 @@ void DeferredStart(HWND wnd, bool failed)
     if (!startFiles.tutorial.empty())
         g_shellSeams.playTutorial(startFiles.tutorial.c_str());
     SetCursor(LoadCursor(nullptr, IDC_ARROW));
-    // the tip of the day; its check box decides whether the next start shows one
-    if (options.dailyHint) {
-        bool again = true;
-        widgets::SkinnedMessageBox(Text(IDS_TIPS), Tip(static_cast<unsigned>(std::rand())), widgets::kBoxTips,
-                                   &again);
-        if (!mainWindow)
-            return;  // the program was closed while the box was up
-        options.dailyHint = again ? 1 : 0;
-        SetIniInt(kIniSection, "DAILY_HINT_ON", options.dailyHint);
-    }
+    // the tip of the day
+    if (options.dailyHint)
+        ShowTips();
 }
 
 bool Shutdown(HWND wnd)
@@ -419,6 +453,7 @@ bool Shutdown(HWND wnd)
     ReleaseTutorials();
     ReleaseToolBoxes();
     ReleaseOwnCursor();
+    ReleaseShellParts();
     desk.reset();
     SaveTextFont(textFont);
     DeletePalettes();

@@ -1,0 +1,176 @@
+#include "app/shell_parts.h"
+
+#include "app/command_chain.h"
+#include "app/command_state.h"
+#include "app/menu_bar.h"
+#include "document/layer_commands.h"
+#include "app/document_desk.h"
+#include "app/layer_properties.h"
+#include "app/viewer_window.h"
+#include "document/document_hooks.h"
+#include "raster/stretch.h"
+#include "widgets/message_box.h"
+#include "widgets/skin.h"
+
+namespace app {
+namespace {
+
+ShellPartsEnv env{};
+platform::Rect workArea;
+void (*deskCurrentChanged)(Document*) = nullptr;
+
+// The desk's answer to a new current document, then the layer box's.
+void CurrentChanged(Document* doc)
+{
+    if (deskCurrentChanged)
+        deskCurrentChanged(doc);
+    RefreshLayerBox(doc);
+}
+
+bool fullScreenOn = false;
+
+unsigned Flag(bool enabled, bool checked = false)
+{
+    return kCommandKnown | (enabled ? kCommandEnabled : 0u) | (checked ? kCommandChecked : 0u);
+}
+
+// What the shell's own commands (the desk's, the layer box's and the dispatcher's) can do now.
+unsigned ShellCommandState(int command)
+{
+    Document* doc = CurrentDocument();
+    const Layer* layer = doc ? doc->current : nullptr;
+    const bool window = ActiveDocumentWindow() != nullptr;
+    switch (command) {
+    case kCmdNewDocument:
+    case kCmdOpen:
+    case kCommandQuit:
+    case kCommandPreferences:
+    case kCmdShowTips:
+    case kCmdAbout:
+        return Flag(true);
+    case kCmdCloseDocument:
+    case kCmdSave:
+    case kCmdSaveAs:
+    case kCommandDesktopWallpaper:
+    case kCmdFullScreen:
+        return Flag(doc != nullptr);
+    case kCmdUndo: return Flag(doc && UndoEnabled());
+    case kCmdRedo: return Flag(doc && RedoEnabled());
+    case kCmdZoomIn:
+    case kCmdZoomOut:
+    case kCmdZoomActual:
+    case kCmdFitOnScreen:
+        return Flag(window);
+    case kCmdMaximiseDocuments: return Flag(true, DocumentsMaximised());
+    case kCmdNextDocument: return Flag(OpenDocumentCount() > 1);
+    case kCmdLayerBox: return Flag(TheLayerBox() != nullptr, TheLayerBox() && TheLayerBox()->Shown());
+    case kCmdViewer: return Flag(true, ViewerShown());
+    case kCmdNewLayer:
+    case kCmdDuplicateLayer:
+    case kCmdLayerProperties:
+    case kCmdRenameLayer:
+    case kCmdShowHideLayer:
+        return Flag(layer != nullptr);
+    case kCmdDeleteLayer: return Flag(doc && doc->top != doc->bottom);
+    case kCmdMergeDown: return Flag(layer && layer->below);
+    case kCmdDropShadowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectDropShadow));
+    case kCmdInnerShadowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectInnerShadow));
+    case kCmdOuterGlowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectOuterGlow));
+    case kCmdInnerGlowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectInnerGlow));
+    }
+    return 0;
+}
+
+}  // namespace
+
+void InstallShellParts(widgets::Container* desk, int32_t screenWidth, int32_t screenHeight, const ShellPartsEnv& e)
+{
+    env = e;
+    workArea = {0, 0, screenWidth, screenHeight};
+    SetEffectColourSource(e.colours);
+    CreateViewer(desk, screenWidth, screenHeight);
+    CreateLayerBox(desk, screenWidth, screenHeight, e.post);
+    g_documentHooks.refreshLayerBox = RefreshLayerBox;
+    if (g_documentHooks.currentDocumentChanged != CurrentChanged) {
+        deskCurrentChanged = g_documentHooks.currentDocumentChanged;
+        g_documentHooks.currentDocumentChanged = CurrentChanged;
+    }
+    AddCommandState(ShellCommandState);
+    CreateMenuBar(desk, screenWidth, e.post, e.recent);
+    SetCommandHandler(CommandSlot::Own, OwnCommand);
+    SetCommandHandler(CommandSlot::Layers, LayerBoxCommand);
+}
+
+void NoteScreenChange() { ViewerNoteChange(); }
+
+void DrawFullScreenPicture(Bitmap* screen, const Document* doc, const platform::Rect& clip)
+{
+    if (!screen)
+        return;
+    const platform::Rect whole{0, 0, screen->width, screen->height};
+    widgets::FillBox(screen, clip, whole, 0x000000);
+    if (!doc || !doc->composite)
+        return;
+    // 1 : 1 when it fits, else the largest size that does
+    platform::Rect r = MiniatureRect(doc->width, doc->height, whole);
+    if (doc->width <= whole.Width() && doc->height <= whole.Height()) {
+        const int32_t x = (whole.Width() - doc->width) / 2, y = (whole.Height() - doc->height) / 2;
+        r = {x, y, x + doc->width, y + doc->height};
+    }
+    BlockStretch(screen, r.left, r.top, r.Width(), r.Height(), doc->composite, 0, 0, doc->width, doc->height);
+}
+
+void ReleaseShellParts()
+{
+    ReleaseEffectDialogs();
+    ReleaseLayerProperties();
+    ReleaseLayerBox();
+    ReleaseViewer();
+    ReleaseMenuBar();
+    RemoveCommandState(ShellCommandState);
+    if (g_documentHooks.currentDocumentChanged == CurrentChanged && deskCurrentChanged)
+        g_documentHooks.currentDocumentChanged = deskCurrentChanged;
+    deskCurrentChanged = nullptr;
+    fullScreenOn = false;
+}
+
+int ShellPartsCommand(int command, intptr_t)
+{
+    if (command != kCmdAbout)
+        return 0;
+    widgets::SkinnedMessageBox("About Brisalo 6",
+                               "Brisalo 6\n\nA natural-media painting program: brushes, pencils, chalk, "
+                               "watercolour and more on real paper textures, in layers, with every stroke "
+                               "recorded for the lessons.",
+                               widgets::kBoxOk);
+    return 1;
+}
+
+int OwnCommand(int command, intptr_t)
+{
+    switch (command) {
+    case kCmdLayerBox:
+        ToggleLayerBox();
+        return 1;
+    case kCmdFullScreen:
+        if (env.fullScreen && CurrentDocument())
+            env.fullScreen(true);
+        return 1;
+    case kCmdViewer:
+        ToggleViewer();
+        return 1;
+    case kCmdFitOnScreen:
+        DocumentCommand(kCmdZoomFit, 0);
+        return 1;
+    case kCmdNextDocument: {
+        OpenDocument* open = FindOpenDocument(CurrentDocument());
+        OpenDocument* next = open && open->next ? open->next : FirstOpenDocument();
+        if (next && next->doc != CurrentDocument())
+            ActivateDocument(next->doc);
+        return 1;
+    }
+    }
+    return 0;
+}
+
+}  // namespace app
