@@ -537,7 +537,11 @@ LayerBox* CreateLayerBox(widgets::Container* desk, int32_t screenWidth, int32_t 
 {
     if (theBox || !desk)
         return theBox;
-    lastState = RestoreBoxPlace(kLayerBoxPlace, screenWidth, screenHeight);
+    // The layer box's own default would put it on the picture tool box, which shares it: the first
+    // start opens it at the right edge of the screen instead, below the picture tool box.
+    BoxPlace place = kLayerBoxPlace;
+    place.origin = {std::max(0, screenWidth - kLayerBoxWidth - 10), 112};
+    lastState = RestoreBoxPlace(place, screenWidth, screenHeight);
     theBox = new LayerBox(lastState, post);
     desk->AddChild(theBox);
     return theBox;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/box_commands.h"
 #include "app/command_chain.h"
 #include "app/command_state.h"
 #include "app/document_desk.h"
@@ -46,7 +47,7 @@ const Entry kFileMenu[] = {
     {"Close", kCmdCloseDocument, "Ctrl+W", 0},
     kSeparator,
     // the recent pictures go here
-    {"Print...", 57607, "", 0},
+    {"Print...", kCmdPrint, "Ctrl+P", 0},
     {"Set as Desktop Wallpaper", kCommandDesktopWallpaper, "", 0},
     {"Preferences...", kCommandPreferences, "", 0},
     kSeparator,
@@ -106,12 +107,12 @@ const Entry kViewMenu[] = {
     kSeparator,
     {"Layer Box", kCmdLayerBox, "", 0},
     {"Viewer", kCmdViewer, "", 0},
-    {"Picture Tool Box", 32870, "", 2},
-    {"Brush Tool Box", 32871, "", 2},
-    {"Editing Tool Box", 32872, "", 2},
-    {"Tool Options", 32873, "", 2},
-    {"Colour Box", 32874, "", 2},
-    {"Hide All Boxes", 32875, "Tab", 0},
+    {"Picture Tool Box", kCmdPictureBox, "", 2},
+    {"Brush Tool Box", kCmdBrushBox, "", 2},
+    {"Editing Tool Box", kCmdEditToolsBox, "", 2},
+    {"Tool Options", kCmdOptionBox, "", 2},
+    {"Colour Box", kCmdColourBox, "", 2},
+    {"Hide or Show All Boxes", kCmdToggleAllBoxes, "Tab", 0},
 };
 
 const Entry kTutorialMenu[] = {

@@ -1,8 +1,11 @@
 #include "app/shell_parts.h"
 
+#include "app/box_commands.h"
 #include "app/command_chain.h"
 #include "app/command_state.h"
 #include "app/menu_bar.h"
+#include "app/tool_box.h"
+#include "app/tool_boxes.h"
 #include "document/layer_commands.h"
 #include "app/document_desk.h"
 #include "app/layer_properties.h"
@@ -71,6 +74,16 @@ unsigned ShellCommandState(int command)
     case kCmdRenameLayer:
     case kCmdShowHideLayer:
         return Flag(layer != nullptr);
+    case kCmdPictureBox:
+    case kCmdBrushBox:
+    case kCmdEditToolsBox:
+    case kCmdOptionBox:
+    case kCmdColourBox: {
+        // the workspace's boxes, as far as they exist
+        const ToolBox* box = FindBox(static_cast<BoxKind>(command - kCmdPictureBox));
+        return box ? Flag(true, box->Shown()) : 0;
+    }
+    case kCmdToggleAllBoxes: return Flag(true);
     case kCmdDeleteLayer: return Flag(doc && doc->top != doc->bottom);
     case kCmdMergeDown: return Flag(layer && layer->below);
     case kCmdDropShadowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectDropShadow));
