@@ -9,6 +9,7 @@
 #include "app/command_chain.h"
 #include "app/command_state.h"
 #include "app/document_desk.h"
+#include "app/selection_desk.h"
 #include "app/shell_parts.h"
 #include "document/layer_commands.h"
 #include "widgets/layers.h"
@@ -59,12 +60,12 @@ const Entry kEditMenu[] = {
     {"Undo", kCmdUndo, "Ctrl+Z", 0},
     {"Redo", kCmdRedo, "Ctrl+Shift+Z", 0},
     kSeparator,
-    {"Cut", 0, "Ctrl+X", 0},
-    {"Copy", 0, "Ctrl+C", 0},
-    {"Paste", 0, "Ctrl+V", 0},
+    {"Cut", kCmdCut, "Ctrl+X", 0},
+    {"Copy", kCmdCopy, "Ctrl+C", 0},
+    {"Paste", kCmdPaste, "Ctrl+V", 0},
     kSeparator,
-    {"Select All", 0, "Ctrl+A", 0},
-    {"Select None", 0, "Ctrl+D", 0},
+    {"Select All", kCmdSelectAll, "Ctrl+A", 0},
+    {"Select None", kCmdSelectNone, "Ctrl+D", 0},
 };
 
 const Entry kPictureMenu[] = {

@@ -4,9 +4,11 @@
 #include "app/command_chain.h"
 #include "app/command_state.h"
 #include "app/menu_bar.h"
+#include "app/selection_desk.h"
 #include "app/tool_box.h"
 #include "app/tool_boxes.h"
 #include "document/layer_commands.h"
+#include "document/selection.h"
 #include "app/document_desk.h"
 #include "app/layer_properties.h"
 #include "app/viewer_window.h"
@@ -84,6 +86,15 @@ unsigned ShellCommandState(int command)
         return box ? Flag(true, box->Shown()) : 0;
     }
     case kCmdToggleAllBoxes: return Flag(true);
+    // the edit commands of the selection tools, and printing
+    case kCmdCut:
+    case kCmdCopy:
+        return Flag(doc && HasSelection(doc));
+    case kCmdPaste:
+    case kCmdSelectAll:
+    case kCmdPrint:
+        return Flag(doc != nullptr);
+    case kCmdSelectNone: return Flag(doc && HasSelection(doc));
     case kCmdDeleteLayer: return Flag(doc && doc->top != doc->bottom);
     case kCmdMergeDown: return Flag(layer && layer->below);
     case kCmdDropShadowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectDropShadow));
