@@ -26,18 +26,12 @@ const RGB kMetalLight = Hex(0xF2F5F8);
 const RGB kMetalDark = Hex(0x7F8B98);
 const RGB kPanel = Hex(0xE8ECF1);
 
-void Piece(ShapePainter& p, const Shape& s, const Paint& paint)
-{
-    p.Shadow(s, 0.8f, 1.1f, 1.8f, kInk, 0.2f);
-    p.Inked(s, paint, kInk, 1.0f);
-}
-
 // A sheet of paper with lines of writing, its upper-right corner folded.
 void Sheet(ShapePainter& p, float left, float top, float right, float bottom)
 {
     const float fold = 4.5f;
     Shape page = Polygon({{left, top}, {right - fold, top}, {right, top + fold}, {right, bottom}, {left, bottom}});
-    Piece(p, page, Linear({left, top}, kPaperTop, {right, bottom}, kPaperBottom));
+    IconPiece(p, page, Linear({left, top}, kPaperTop, {right, bottom}, kPaperBottom));
     p.Fill(Polygon({{right - fold, top}, {right, top + fold}, {right - fold, top + fold}}), kInk);
     for (float y = top + 5.5f; y < bottom - 2.5f; y += 3.0f)
         p.Fill(Box(left + 2.5f, y, right - 3.0f, y + 1.0f, 0.5f), kSky);
@@ -47,12 +41,12 @@ void Cut(ShapePainter& p)
 {
     // two blades crossing at the pivot, two rings for the fingers below
     const Paint steel = Linear({6, 2}, kMetalLight, {18, 14}, kMetalDark);
-    Piece(p, TurnedBox(9.6f, 8.0f, 14.0f, 2.6f, 62, 1.2f), steel);
-    Piece(p, TurnedBox(14.4f, 8.0f, 14.0f, 2.6f, -62, 1.2f), steel);
+    IconPiece(p, TurnedBox(9.6f, 8.0f, 14.0f, 2.6f, 62, 1.2f), steel);
+    IconPiece(p, TurnedBox(14.4f, 8.0f, 14.0f, 2.6f, -62, 1.2f), steel);
     p.Fill(Circle(12.0f, 11.6f, 1.1f), kInk);
     for (float cx : {7.2f, 16.8f}) {
         Shape ring = Subtract(Circle(cx, 18.0f, 3.9f), Circle(cx, 18.0f, 2.1f));
-        Piece(p, ring, Linear({cx, 14}, Hex(0xEE6B72), {cx, 22}, Hex(0xB8343C)));
+        IconPiece(p, ring, Linear({cx, 14}, Hex(0xEE6B72), {cx, 22}, Hex(0xB8343C)));
     }
 }
 
@@ -65,15 +59,15 @@ void Copy(ShapePainter& p)
 void Paste(ShapePainter& p)
 {
     // a clipboard with its clip, and a sheet lying on it
-    Piece(p, Box(4.0f, 4.5f, 20.0f, 22.0f, 2.0f), Linear({4, 4}, Hex(0xD9A066), {20, 22}, Hex(0x9A6230)));
-    Piece(p, Box(8.5f, 2.5f, 15.5f, 6.5f, 1.5f), Linear({8, 2}, kMetalLight, {8, 7}, kMetalDark));
+    IconPiece(p, Box(4.0f, 4.5f, 20.0f, 22.0f, 2.0f), Linear({4, 4}, Hex(0xD9A066), {20, 22}, Hex(0x9A6230)));
+    IconPiece(p, Box(8.5f, 2.5f, 15.5f, 6.5f, 1.5f), Linear({8, 2}, kMetalLight, {8, 7}, kMetalDark));
     Sheet(p, 7.0f, 8.5f, 17.5f, 20.0f);
 }
 
 // A small picture: a frame with a hill and a sun, at (left, top), w × h.
 void Picture(ShapePainter& p, float left, float top, float w, float h)
 {
-    Piece(p, Box(left, top, left + w, top + h, 1.0f), Linear({left, top}, Hex(0xDCEEFB), {left, top + h}, kSky));
+    IconPiece(p, Box(left, top, left + w, top + h, 1.0f), Linear({left, top}, Hex(0xDCEEFB), {left, top + h}, kSky));
     p.Fill(Polygon({{left + 1, top + h - 1}, {left + w * 0.45f, top + h * 0.45f}, {left + w - 1, top + h - 1}}),
            Hex(0x3C9A5F));
     p.Fill(Circle(left + w * 0.74f, top + h * 0.3f, std::min(w, h) * 0.13f), kAmber);
@@ -86,7 +80,7 @@ void Turn(ShapePainter& p)
     Shape arc = Subtract(Subtract(Circle(12.0f, 13.0f, 10.6f), Circle(12.0f, 13.0f, 8.4f)),
                          Union(Box(0, 13.0f, 24, 24), Box(0, 0, 12.0f, 24)));
     Shape head = Polygon({{18.4f, 13.0f}, {25.0f, 13.0f}, {21.7f, 18.2f}});
-    Piece(p, Union(arc, head), Linear({12, 2}, Hex(0x6FA6DE), {12, 18}, Hex(0x245A95)));
+    IconPiece(p, Union(arc, head), Linear({12, 2}, Hex(0x6FA6DE), {12, 18}, Hex(0x245A95)));
 }
 
 // Two arrows pointing apart along an axis, a dashed mirror line between them.
@@ -95,8 +89,8 @@ void Mirror(ShapePainter& p, bool leftRight)
     auto at = [leftRight](float along, float across) { return leftRight ? Pt{along, across} : Pt{across, along}; };
     const Paint blue = Linear(at(0, 6), Hex(0x6FA6DE), at(0, 18), Hex(0x245A95));
     const Paint amber = Linear(at(0, 6), Hex(0xF6C776), at(0, 18), Hex(0xB9731A));
-    Piece(p, Polygon({at(10.5f, 5.0f), at(10.5f, 19.0f), at(2.0f, 19.0f)}), blue);
-    Piece(p, Polygon({at(13.5f, 5.0f), at(13.5f, 19.0f), at(22.0f, 19.0f)}), amber);
+    IconPiece(p, Polygon({at(10.5f, 5.0f), at(10.5f, 19.0f), at(2.0f, 19.0f)}), blue);
+    IconPiece(p, Polygon({at(13.5f, 5.0f), at(13.5f, 19.0f), at(22.0f, 19.0f)}), amber);
     for (float t = 1.5f; t < 23.0f; t += 4.0f) {
         const Pt a = at(11.4f, t), b = at(12.6f, t + 2.2f);
         p.Fill(Box(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y), 0.3f), kInk);
@@ -112,22 +106,22 @@ void Size(ShapePainter& p)
     p.Fill(Edge(frame, 1.0f), kBlue, 0.8f);
     for (float x : {4.0f, 20.0f})
         for (float y : {4.0f, 20.0f})
-            Piece(p, Box(x - 2.2f, y - 2.2f, x + 2.2f, y + 2.2f, 0.4f), Flat(kWhite));
+            IconPiece(p, Box(x - 2.2f, y - 2.2f, x + 2.2f, y + 2.2f, 0.4f), Flat(kWhite));
     Shape shaft = Capsule({8.5f, 15.5f}, {15.5f, 8.5f}, 1.1f);
     Shape heads = Union(Polygon({{6.5f, 17.5f}, {6.5f, 11.5f}, {12.5f, 17.5f}}),
                         Polygon({{17.5f, 6.5f}, {11.5f, 6.5f}, {17.5f, 12.5f}}));
-    Piece(p, Union(shaft, heads), Linear({6, 6}, Hex(0xF6C776), {18, 18}, Hex(0xB9731A)));
+    IconPiece(p, Union(shaft, heads), Linear({6, 6}, Hex(0xF6C776), {18, 18}, Hex(0xB9731A)));
 }
 
 void Drop(ShapePainter& p)
 {
     // a waste bin with its lid
     Shape bin = Polygon({{5.5f, 7.5f}, {18.5f, 7.5f}, {17.0f, 21.5f}, {7.0f, 21.5f}});
-    Piece(p, bin, Linear({5, 8}, kMetalLight, {19, 21}, kMetalDark));
+    IconPiece(p, bin, Linear({5, 8}, kMetalLight, {19, 21}, kMetalDark));
     for (float x : {9.5f, 12.0f, 14.5f})
         p.Fill(Box(x - 0.5f, 10.0f, x + 0.5f, 19.5f, 0.5f), kInk, 0.55f);
-    Piece(p, Box(3.5f, 4.5f, 20.5f, 7.5f, 1.0f), Linear({4, 4}, Hex(0xE0525A), {4, 8}, kRed));
-    Piece(p, Box(9.5f, 2.0f, 14.5f, 4.5f, 0.8f), Linear({9, 2}, Hex(0xE0525A), {9, 5}, kRed));
+    IconPiece(p, Box(3.5f, 4.5f, 20.5f, 7.5f, 1.0f), Linear({4, 4}, Hex(0xE0525A), {4, 8}, kRed));
+    IconPiece(p, Box(9.5f, 2.0f, 14.5f, 4.5f, 0.8f), Linear({9, 2}, Hex(0xE0525A), {9, 5}, kRed));
 }
 
 // The effect browser's background: a recessed strip of the panel colour with a soft inner shade.
