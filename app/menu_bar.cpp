@@ -9,6 +9,7 @@
 #include "app/command_chain.h"
 #include "app/command_state.h"
 #include "app/document_desk.h"
+#include "app/resource.h"
 #include "app/selection_desk.h"
 #include "app/shell_parts.h"
 #include "document/layer_commands.h"
@@ -43,8 +44,8 @@ const Entry kFileMenu[] = {
     {"Open...", kCmdOpen, "Ctrl+O", 0},
     {"Save", kCmdSave, "Ctrl+S", 0},
     {"Save As...", kCmdSaveAs, "Ctrl+Shift+S", 0},
-    {"Export...", 0, "", 0},
-    {"Insert Picture...", 0, "", 0},
+    {"Export...", IDM_EXPORT, "Ctrl+E", 0},
+    {"Insert Picture...", IDM_INSERT_PICTURE, "Ctrl+I", 0},
     {"Close", kCmdCloseDocument, "Ctrl+W", 0},
     kSeparator,
     // the recent pictures go here
@@ -69,13 +70,13 @@ const Entry kEditMenu[] = {
 };
 
 const Entry kPictureMenu[] = {
-    {"Canvas Size...", 0, "", 0},
-    {"Image Size...", 0, "", 0},
+    {"Canvas Size...", IDM_CANVAS_SIZE, "Ctrl+Shift+C", 0},
+    {"Image Size...", IDM_IMAGE_SIZE, "Ctrl+Shift+I", 0},
     kSeparator,
-    {"Flip Horizontal", 0, "", 0},
-    {"Flip Vertical", 0, "", 0},
-    {"Rotate 90\xB0", 0, "", 0},
-    {"Rotate 180\xB0", 0, "", 0},
+    {"Flip Horizontal", IDM_FLIP_HORIZONTAL, "Ctrl+Shift+H", 0},
+    {"Flip Vertical", IDM_FLIP_VERTICAL, "Ctrl+Shift+V", 0},
+    {"Rotate 90\xB0", IDM_ROTATE_90, "Ctrl+Shift+R", 0},
+    {"Rotate 180\xB0", IDM_ROTATE_180, "Ctrl+Shift+U", 0},
 };
 
 const Entry kLayerMenu[] = {
@@ -93,7 +94,7 @@ const Entry kLayerMenu[] = {
     {"Outer Glow...", kCmdOuterGlowDialog, "", 0},
     {"Inner Glow...", kCmdInnerGlowDialog, "", 0},
     kSeparator,
-    {"Transform", 0, "", 0},
+    {"Transform", IDM_TRANSFORM_LAYER, "Ctrl+T", 0},
 };
 
 const Entry kViewMenu[] = {

@@ -4,6 +4,7 @@
 #include "app/command_chain.h"
 #include "app/command_state.h"
 #include "app/menu_bar.h"
+#include "app/resource.h"
 #include "app/selection_desk.h"
 #include "app/tool_box.h"
 #include "app/tool_boxes.h"
@@ -95,6 +96,17 @@ unsigned ShellCommandState(int command)
     case kCmdPrint:
         return Flag(doc != nullptr);
     case kCmdSelectNone: return Flag(doc && HasSelection(doc));
+    // the pictures in and out and the whole-picture operations
+    case IDM_EXPORT:
+    case IDM_INSERT_PICTURE:
+    case IDM_CANVAS_SIZE:
+    case IDM_IMAGE_SIZE:
+    case IDM_FLIP_HORIZONTAL:
+    case IDM_FLIP_VERTICAL:
+    case IDM_ROTATE_90:
+    case IDM_ROTATE_180:
+        return Flag(doc != nullptr);
+    case IDM_TRANSFORM_LAYER: return Flag(layer && !doc->transformActive);
     case kCmdDeleteLayer: return Flag(doc && doc->top != doc->bottom);
     case kCmdMergeDown: return Flag(layer && layer->below);
     case kCmdDropShadowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectDropShadow));
