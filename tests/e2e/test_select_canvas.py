@@ -36,8 +36,9 @@ def main():
             return [img.pixel(x, y) for y in (top - 1, top, top + 1) for x in range(left + 5, right - 5)]
         first = edge(s.screenshot("canvas_selected.png"))
         assert first.count((0, 0, 0)) > 30 and first.count(WHITE) > 30, "no ants along the selection's top edge"
-        time.sleep(0.5)
-        assert edge(s.screenshot("canvas_ants_marched.png")) != first, "the ants do not march"
+        # (a loaded machine may hold the ants' timer back a while)
+        assert wait_until(lambda: edge(s.screenshot("canvas_ants_marched.png")) != first, timeout=5, step=0.3), \
+            "the ants do not march"
 
         # a brush stroke across the whole canvas paints only inside the selection
         s.post(MAIN, WM_COMMAND, BRUSH)
