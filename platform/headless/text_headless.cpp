@@ -15,6 +15,8 @@ struct Font {
 
 Font* NewFont(const char*, int height, bool) { return new (std::nothrow) Font{std::max(height, 1)}; }
 
+Font* NewStyledFont(const char* face, int height, bool bold, bool, bool) { return NewFont(face, height, bold); }
+
 void DeleteFont(Font* font) { delete font; }
 
 int32_t TextHeight(Font* font) { return font ? font->height : 0; }
@@ -47,6 +49,9 @@ void PaintText(Bitmap* target, const Rect& clip, int32_t x, int32_t y, const cha
             }
     }
 }
+
+// A fixed set, so that choosing a face and falling back from a missing one behave as with real fonts.
+std::vector<std::string> FontFaces() { return {"Arial", "Courier New", "Times New Roman"}; }
 
 int CharBytes(const char* s) { return Utf8CharBytes(s); }
 

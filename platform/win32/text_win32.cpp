@@ -1,6 +1,7 @@
 // GDI text drawn straight into the DIB section behind a bitmap.
 #include <windows.h>
 
+#include <algorithm>
 #include <new>
 
 #include "platform/text.h"
@@ -12,9 +13,11 @@ struct Font {
     int height;
 };
 
-Font* NewFont(const char* face, int height, bool bold)
+namespace {
+
+Font* MakeFont(const char* face, int height, bool bold, bool italic, bool underline, BYTE charset)
 {
-    HFONT handle = CreateFontA(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET,
+    HFONT handle = CreateFontA(-height, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, italic, underline, FALSE, charset,
                                OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH, face);
     if (!handle)
         return nullptr;
@@ -22,6 +25,16 @@ Font* NewFont(const char* face, int height, bool bold)
     if (!font)
         DeleteObject(handle);
     return font;
+}
+
+}  // namespace
+
+Font* NewFont(const char* face, int height, bool bold) { return MakeFont(face, height, bold, false, false, ANSI_CHARSET); }
+
+// Any face the user picks: its own character set, whatever that is.
+Font* NewStyledFont(const char* face, int height, bool bold, bool italic, bool underline)
+{
+    return MakeFont(face, height, bold, italic, underline, DEFAULT_CHARSET);
 }
 
 void DeleteFont(Font* font)
@@ -66,6 +79,30 @@ void PaintText(Bitmap* target, const Rect& clip, int32_t x, int32_t y, const cha
     SelectObject(dc, oldFont);
     SelectObject(dc, oldBitmap);
     DeleteDC(dc);
+}
+
+namespace {
+
+int CALLBACK AddFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD, LPARAM list)
+{
+    if (font->lfFaceName[0] && font->lfFaceName[0] != '@')
+        reinterpret_cast<std::vector<std::string>*>(list)->push_back(font->lfFaceName);
+    return 1;
+}
+
+}  // namespace
+
+std::vector<std::string> FontFaces()
+{
+    std::vector<std::string> faces;
+    HDC dc = GetDC(nullptr);
+    LOGFONTA all{};
+    all.lfCharSet = DEFAULT_CHARSET;
+    EnumFontFamiliesExA(dc, &all, AddFace, reinterpret_cast<LPARAM>(&faces), 0);
+    ReleaseDC(nullptr, dc);
+    std::sort(faces.begin(), faces.end());
+    faces.erase(std::unique(faces.begin(), faces.end()), faces.end());
+    return faces;
 }
 
 int CharBytes(const char* s)
