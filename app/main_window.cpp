@@ -13,6 +13,8 @@
 #include "app/selection_desk.h"
 #include "app/cursor3d.h"
 #include "app/shortcuts.h"
+#include "app/text_font_dialog.h"
+#include "app/text_tool.h"
 #include "app/tool_boxes.h"
 #include "app/workspace.h"
 #include "paint/canvas_input.h"
@@ -249,6 +251,10 @@ LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
         CanvasKey(msg, wp);
         return 0;
     case WM_COMMAND:
+        // a command acts on the finished picture: text being typed goes into its layer first (the
+        // font dialog changes the text instead)
+        if (LOWORD(wp) != kCmdTextFont)
+            CommitCanvasText();
         DispatchCommand(LOWORD(wp), lp);
         SyncToolBoxes();
         return 0;

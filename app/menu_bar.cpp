@@ -8,6 +8,7 @@
 #include "app/box_commands.h"
 #include "app/command_chain.h"
 #include "app/command_state.h"
+#include "app/text_font_dialog.h"
 #include "app/document_desk.h"
 #include "app/resource.h"
 #include "app/selection_desk.h"
@@ -67,6 +68,8 @@ const Entry kEditMenu[] = {
     kSeparator,
     {"Select All", kCmdSelectAll, "Ctrl+A", 0},
     {"Select None", kCmdSelectNone, "Ctrl+D", 0},
+    kSeparator,
+    {"Text Font...", kCmdTextFont, "", 0},
 };
 
 const Entry kPictureMenu[] = {

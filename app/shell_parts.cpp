@@ -12,6 +12,8 @@
 #include "document/selection.h"
 #include "app/document_desk.h"
 #include "app/layer_properties.h"
+#include "app/text_font_dialog.h"
+#include "app/text_tool.h"
 #include "app/viewer_window.h"
 #include "document/document_hooks.h"
 #include "raster/stretch.h"
@@ -53,6 +55,7 @@ unsigned ShellCommandState(int command)
     case kCommandPreferences:
     case kCmdShowTips:
     case kCmdAbout:
+    case kCmdTextFont:
         return Flag(true);
     case kCmdCloseDocument:
     case kCmdSave:
@@ -126,6 +129,7 @@ void InstallShellParts(widgets::Container* desk, int32_t screenWidth, int32_t sc
     SetEffectColourSource(e.colours);
     CreateViewer(desk, screenWidth, screenHeight);
     CreateLayerBox(desk, screenWidth, screenHeight, e.post);
+    InstallTextTool(e.textFont);
     g_documentHooks.refreshLayerBox = RefreshLayerBox;
     if (g_documentHooks.currentDocumentChanged != CurrentChanged) {
         deskCurrentChanged = g_documentHooks.currentDocumentChanged;
@@ -158,6 +162,8 @@ void DrawFullScreenPicture(Bitmap* screen, const Document* doc, const platform::
 
 void ReleaseShellParts()
 {
+    ReleaseTextFontDialog();
+    ReleaseTextTool();
     ReleaseEffectDialogs();
     ReleaseLayerProperties();
     ReleaseLayerBox();
@@ -172,6 +178,10 @@ void ReleaseShellParts()
 
 int ShellPartsCommand(int command, intptr_t)
 {
+    if (command == kCmdTextFont) {
+        OpenTextFontDialog();
+        return 1;
+    }
     if (command != kCmdAbout)
         return 0;
     widgets::SkinnedMessageBox("About Brisalo 6",

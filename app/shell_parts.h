@@ -14,6 +14,7 @@
 
 #include "app/effect_dialogs.h"
 #include "app/layer_box.h"
+#include "app/options.h"
 #include "app/recent_files.h"
 #include "widgets/container.h"
 
@@ -31,10 +32,11 @@ struct ShellPartsEnv {
     ColourSource colours;        // the painter's foreground and background
     void (*fullScreen)(bool on); // the program paints the picture alone on the screen, or stops
     const RecentFiles* recent;   // the list the file menu shows
+    TextFont* textFont;          // the text tool's font, loaded and saved by the workspace
 };
 
-// Makes the menu bar, the viewer and the layer box on the desk, hooks the box to the document core and installs the layer box's and
-// the dispatcher's own command handlers.
+// Makes the menu bar, the viewer and the layer box on the desk, hooks the box to the document core,
+// starts the text tool and installs the layer box's and the dispatcher's own command handlers.
 void InstallShellParts(widgets::Container* desk, int32_t screenWidth, int32_t screenHeight, const ShellPartsEnv& env);
 // Dialogs closed as cancelled, the layer box writes its place; the desk destroys the boxes.
 void ReleaseShellParts();
@@ -47,7 +49,7 @@ void NoteScreenChange();
 
 // The dispatcher's own commands; 1 when taken.
 int OwnCommand(int command, intptr_t parameter);
-// The shell's menu commands beyond the workspace's (About); 1 when taken.
+// The shell's menu commands beyond the workspace's (About, Text Font); 1 when taken.
 int ShellPartsCommand(int command, intptr_t parameter);
 
 }  // namespace app

@@ -399,7 +399,7 @@ void DeferredStart(HWND wnd, bool failed)
     }
     // the workspace: window state, recent files, presets, colours, then the tools
     InstallShellParts(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                      ShellPartsEnv{PostCommandWith, PainterColour, ShowFullScreen, &recentFiles});
+                      ShellPartsEnv{PostCommandWith, PainterColour, ShowFullScreen, &recentFiles, &textFont});
     documentsMaximised = LoadMdiMaxed();
     LoadRecentFiles(RunFile("MRUSYS.DAT").c_str(), &recentFiles);
     LoadBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
