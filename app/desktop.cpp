@@ -1,6 +1,7 @@
 #include "app/desktop.h"
 
 #include "app/options.h"
+#include "document/document_hooks.h"
 #include "platform/files.h"
 #include "raster/block_ops.h"
 #include "raster/bmp_file.h"
@@ -17,9 +18,15 @@ Bitmap* SolidPicture(Colour colour)
     return b;
 }
 
+// A BMP the raster library reads itself; any other picture type through the importer, whose codecs
+// write it as a temporary BMP first.
 Bitmap* ReadPicture(const char* path)
 {
-    return path && *path ? PT_GetBITMAPFile(platform::HostPath(path).c_str()) : nullptr;
+    if (!path || !*path)
+        return nullptr;
+    if (Bitmap* picture = PT_GetBITMAPFile(platform::HostPath(path).c_str()))
+        return picture;
+    return g_documentHooks.importRaster(path);
 }
 
 void DropStretched(Desktop* d)

@@ -18,7 +18,8 @@ struct Desktop {
     platform::Rect workArea;
 };
 
-// Loads the picture: path, else the default pattern, else none (false).  The old picture goes.
+// Loads the picture: path (a BMP, or any type the document core's importer reads), else the default
+// pattern, else none (false).  The old picture goes.
 bool LoadDesktopPicture(Desktop* desktop, const char* path, const char* defaultPath, Colour foreground);
 void SetDesktopLayout(Desktop* desktop, int method, const platform::Rect& workArea);
 void FreeDesktop(Desktop* desktop);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/options.h"
+#include "document/document_hooks.h"
 #include "raster/block_ops.h"
 #include "raster/bmp_file.h"
 #include "../common/scratch_folder.h"
@@ -55,6 +56,22 @@ TEST_F(DesktopTest, EmptyPathGivesTheForegroundColourAndMissingFilesTheDefaultOr
     EXPECT_EQ(desktop.picture, nullptr);
     app::DrawDesktop(desktop, screen, {0, 0, 40, 30});
     EXPECT_EQ(At(screen, 20, 15), app::kDesktopBackdrop);
+}
+
+TEST_F(DesktopTest, OtherPictureTypesComeThroughTheImporterAndAFailedImportGivesTheDefault)
+{
+    // the importer's stand-in takes pictures named *.png and gives 7 x 3
+    ResetDocumentHooks();
+    g_documentHooks.importRaster = [](const char* path) -> Bitmap* {
+        const std::string p = path;
+        return p.size() > 4 && p.compare(p.size() - 4, 4, ".png") == 0 ? NewRGBPic(7, 3) : nullptr;
+    };
+    std::string fallback = WritePattern(dir, "backg.pcy");
+    ASSERT_TRUE(app::LoadDesktopPicture(&desktop, dir.File("photo.png").c_str(), fallback.c_str(), 0));
+    EXPECT_EQ(desktop.picture->width, 7);
+    ASSERT_TRUE(app::LoadDesktopPicture(&desktop, dir.File("photo.jpg").c_str(), fallback.c_str(), 0));
+    EXPECT_EQ(desktop.picture->width, 4) << "a picture nobody can read gives the default pattern";
+    ResetDocumentHooks();
 }
 
 TEST_F(DesktopTest, TheThreeLayouts)
