@@ -141,10 +141,14 @@ void PreferencesDone(bool confirmed, const PreferenceEffects& effects)
     RefreshScreen(nullptr);
 }
 
+// The folder the file dialogs chose last goes into the options, which keep it for the next start.
+void KeepWorkingDir() { std::snprintf(options.workingDir, sizeof options.workingDir, "%s", GetPictureFolder()); }
+
 void OpenPreferences()
 {
     if (preferences || widgets::CurrentDialog())
         return;
+    KeepWorkingDir();
     delete retiredDialog;
     retiredDialog = nullptr;
     static const WallpaperChoice wallpaper{[] {
@@ -463,6 +467,7 @@ bool Shutdown(HWND wnd)
     SaveBrushPresets(RunFile("fp0023.sys").c_str(), brushPresets);
     SaveColours(paint::ForegroundColour(), paint::BackgroundColour());
     StopPaintEngine();
+    KeepWorkingDir();
     SaveGeneralOptions(options);
     DestroyWindow(wnd);
     StopSoundLibrary(wnd);
