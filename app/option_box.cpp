@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/edit_tools_box.h"
+#include "app/selection_desk.h"
 #include "app/tool_boxes.h"
 #include "document/tutorial_hooks.h"
 #include "paint/retouch.h"
@@ -543,6 +544,11 @@ void OptionBox::Build()
         y = AddCheck(y + 4, kOptAntialias, "Antialiasing");
         y = AddSlider(y + 4, kOptTolerance, "Tolerance", 0, 255);
         Control(kOptTolerance)->SetHint("Color tolerance of the magic selection.");
+        // what is done with a selection sits beside the tools that make it (also in the Edit menu)
+        static const char* const kEditSkins[3] = {"cutsel", "copysel", "pstsel"};
+        static const int kEditCommands[3] = {kCmdCut, kCmdCopy, kCmdPaste};
+        static const char* const kEditHints[3] = {"Cut", "Copy", "Paste"};
+        y = AddButtons(y + 2, kEditSkins, kEditCommands, kEditHints, 3, 30);
         break;
     }
     case OptionPanel::MoveLayer:
