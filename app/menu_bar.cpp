@@ -9,6 +9,7 @@
 #include "app/command_chain.h"
 #include "app/command_state.h"
 #include "app/text_font_dialog.h"
+#include "app/tutor_panel.h"
 #include "app/document_desk.h"
 #include "app/resource.h"
 #include "app/selection_desk.h"
@@ -49,6 +50,11 @@ const Entry kFileMenu[] = {
     {"Insert Picture...", IDM_INSERT_PICTURE, "Ctrl+I", 0},
     {"Close", kCmdCloseDocument, "Ctrl+W", 0},
     kSeparator,
+    {"Scan...", IDM_SCAN, "", 0},
+    {"From Camera...", IDM_CAMERA, "", 0},
+    {"Select Scanner...", IDM_SELECT_SCANNER, "", 0},
+    {"Select Camera...", IDM_SELECT_CAMERA, "", 0},
+    kSeparator,
     // the recent pictures go here
     {"Print...", kCmdPrint, "Ctrl+P", 0},
     {"Set as Desktop Wallpaper", kCommandDesktopWallpaper, "", 0},
@@ -56,7 +62,7 @@ const Entry kFileMenu[] = {
     kSeparator,
     {"Exit", kCommandQuit, "Alt+F4", 0},
 };
-constexpr int kRecentGoesBefore = 8;
+constexpr int kRecentGoesBefore = 13;
 
 const Entry kEditMenu[] = {
     {"Undo", kCmdUndo, "Ctrl+Z", 0},
@@ -124,8 +130,8 @@ const Entry kTutorialMenu[] = {
     {"Record", 40016, "", 0},
     {"Stop", 40018, "", 0},
     kSeparator,
-    {"Play...", 0, "", 0},
-    {"Library...", 0, "", 0},
+    {"Play...", kCmdTutorOpen, "", 0},
+    {"Library...", kCmdLessonLibrary, "", 1},
 };
 
 const Entry kHelpMenu[] = {

@@ -8,6 +8,7 @@
 #include "app/selection_desk.h"
 #include "app/tool_box.h"
 #include "app/tool_boxes.h"
+#include "app/tutor_panel.h"
 #include "document/layer_commands.h"
 #include "document/selection.h"
 #include "app/document_desk.h"
@@ -16,6 +17,7 @@
 #include "app/text_tool.h"
 #include "app/viewer_window.h"
 #include "document/document_hooks.h"
+#include "document/tutorial_hooks.h"
 #include "raster/stretch.h"
 #include "widgets/message_box.h"
 #include "widgets/skin.h"
@@ -116,6 +118,17 @@ unsigned ShellCommandState(int command)
     case kCmdInnerShadowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectInnerShadow));
     case kCmdOuterGlowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectOuterGlow));
     case kCmdInnerGlowDialog: return Flag(layer != nullptr, layer && (layer->props.effectFlags & kEffectInnerGlow));
+    // the scanner and the camera: the driver tells itself when a source cannot be opened
+    case IDM_SCAN:
+    case IDM_CAMERA:
+    case IDM_SELECT_SCANNER:
+    case IDM_SELECT_CAMERA:
+        return Flag(true);
+    // the tutorials
+    case kCmdTutorRecord: return Flag(!g_tutorialHooks.recording() && !g_tutorialHooks.playing());
+    case kCmdTutorStop: return Flag(g_tutorialHooks.recording() || g_tutorialHooks.playing());
+    case kCmdTutorOpen: return Flag(!g_tutorialHooks.recording());
+    case kCmdLessonLibrary: return Flag(true);
     }
     return 0;
 }

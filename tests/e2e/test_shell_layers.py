@@ -142,7 +142,7 @@ def main():
         s.click(29, 10)
         time.sleep(0.8)
         s.screenshot("menu_file.png")
-        s.click(*menu_item(7, 1))
+        s.click(*menu_item(11, 2))
         middle = (cx - 160, cy - 120, cx + 160, cy + 160)
 
         def red(name):
@@ -152,7 +152,7 @@ def main():
         # File, then Preferences... (below the recent picture): its dialog opens, Escape closes it
         s.click(29, 10)
         time.sleep(0.8)
-        s.click(*menu_item(10, 2))
+        s.click(*menu_item(14, 3))
         assert wait_until(lambda: red("preferences.png") < 100, timeout=10, step=0.3), "Preferences did not open"
         s.key("Escape")
         assert wait_until(lambda: red("preferences_closed.png") > 400, timeout=10, step=0.3), \
