@@ -44,14 +44,7 @@ const Lesson& TheLesson()
     return lesson;
 }
 
-Document* FreshPaper()
-{
-    while (FirstOpenDocument())
-        CloseDocument(FirstOpenDocument()->doc);
-    lessons_test::ResetEngine();
-    SetNewDocumentDefaults(kWidth, kHeight, 0, "Bench");
-    return CreateDocument(nullptr);
-}
+Document* FreshPaper() { return lessons_test::FreshPaper(kWidth, kHeight); }
 
 size_t g_snapshotBytes = 0, g_snapshots = 0;
 

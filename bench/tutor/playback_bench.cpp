@@ -60,14 +60,7 @@ const Lesson& TheLesson()
     return lesson;
 }
 
-Document* FreshPaper()
-{
-    while (FirstOpenDocument())
-        CloseDocument(FirstOpenDocument()->doc);
-    lessons_test::ResetEngine();
-    SetNewDocumentDefaults(kWidth, kHeight, 0, "Bench");
-    return CreateDocument(nullptr);
-}
+Document* FreshPaper() { return lessons_test::FreshPaper(kWidth, kHeight); }
 
 uint32_t PayloadSize(unsigned char* block)
 {

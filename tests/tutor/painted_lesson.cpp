@@ -44,6 +44,15 @@ void ResetEngine()
     tutor::SetPlaybackSpeed(100);
 }
 
+Document* FreshPaper(int32_t w, int32_t h)
+{
+    while (FirstOpenDocument())
+        CloseDocument(FirstOpenDocument()->doc);
+    ResetEngine();
+    SetNewDocumentDefaults(w, h, 0, "Untitled");
+    return CreateDocument(nullptr);
+}
+
 namespace {
 
 const int kTools[] = {kCmdBrush, kCmdAirbrush, kCmdPencil, kCmdOilBrush, kCmdCharcoal, kCmdChalk,

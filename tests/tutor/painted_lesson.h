@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <string>
 
+struct Document;
+
 namespace lessons_test {
 
 // The engine and the tutorial code as the headless tool has them: paint link, recorder, undo,
 // selection hooks, every setting at its start-up value.
 void ResetEngine();
+
+// Every document closed, the engine reset and a white paper of w × h made current (null when it
+// cannot be made): the start of each replay in the tests and benchmarks.
+Document* FreshPaper(int32_t w, int32_t h);
 
 // Records a lesson of `strokes` strokes on a white paper of w × h and writes it to path; the
 // document it was painted on is closed again.  Deterministic: the same arguments give the same file.

@@ -55,11 +55,7 @@ protected:
     void Fresh()
     {
         CloseHeadlessLesson(lesson);
-        while (FirstOpenDocument())
-            CloseDocument(FirstOpenDocument()->doc);
-        lessons_test::ResetEngine();
-        SetNewDocumentDefaults(kW, kH, 0, "Untitled");
-        ASSERT_NE(CreateDocument(nullptr), nullptr);
+        ASSERT_NE(lessons_test::FreshPaper(kW, kH), nullptr);
     }
 
     static Picture Now()
