@@ -269,6 +269,16 @@ class Session:
             shutil.copy(path, self.keep)
         return Image(path)
 
+    def screenshot_until(self, predicate, name="screen.png", timeout=15.0):
+        """Screenshots until `predicate(image)` holds or the time is up; the last one is returned.
+        A loaded machine may take seconds to paint a freshly shown window."""
+        end = time.time() + timeout
+        while True:
+            img = self.screenshot(name)
+            if predicate(img) or time.time() >= end:
+                return img
+            time.sleep(0.5)
+
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 

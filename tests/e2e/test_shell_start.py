@@ -40,8 +40,7 @@ def main():
         s.wait_window(MAIN, 30000)
         early = time.time() - seen
         assert early < 1.9, f"the splash stayed {early:.2f} s after a key press"
-        time.sleep(1.0)
-        img = s.screenshot("shell_start.png")
+        img = s.screenshot_until(lambda i: i.distinct_colours(step=16) > 4, "shell_start.png")
         assert img.distinct_colours(step=16) > 4, "the wallpaper is missing"
         s.post(MAIN, WM_CLOSE)
         assert s.wait_exit(proc, 30) == 0
@@ -54,9 +53,13 @@ def main():
             os.remove(os.path.join(copy, "res", "tools", "barmid.img"))
             proc = s.start(os.path.join(copy, "pintara6.exe"), cwd=copy, name="pintara6-broken")
             _, rect = s.wait_window(MAIN, 30000)
-            time.sleep(2.0)
-            img = s.screenshot("shell_damaged.png")
             cx, cy = (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
+
+            def box_shown(i):
+                r, g, b = i.pixel(cx - 150, cy - 20)
+                return r > 200 and g > 200 and b > 180
+
+            img = s.screenshot_until(box_shown, "shell_damaged.png")
             # the box's paper body lies at the centre, its slate title strip above it
             r, g, b = img.pixel(cx - 150, cy - 20)
             assert r > 200 and g > 200 and b > 180, f"no message box at the centre: {(r, g, b)}"

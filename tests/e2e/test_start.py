@@ -14,8 +14,7 @@ def main():
         assert rect[2] - rect[0] >= 1024 and rect[3] - rect[1] >= 768, f"main window not full screen: {rect}"
         assert s.wait_gone("AVIWClass", 5000), "splash still up after the main window appeared"
         assert s.title("990717WClass") == "Brisalo 6"
-        time.sleep(0.5)
-        img = s.screenshot("start.png")
+        img = s.screenshot_until(lambda i: i.distinct_colours(step=16) > 4, "start.png")
         # the wallpaper fills the screen: not one flat colour
         assert img.distinct_colours(step=16) > 4, "screen looks empty"
         # WM_CLOSE ends the program
