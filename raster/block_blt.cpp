@@ -404,14 +404,9 @@ int BlockBlt(Bitmap* dst, int32_t dx, int32_t dy, int32_t w, int32_t h, const Bi
     BlockArea a;
     if (!ClipBlock(dst->width, dst->height, src->width, src->height, dx, dy, w, h, sx, sy, &a) || opacity == 0)
         return 1;
-    Bitmap* scratch = nullptr;
-    if (raster_detail::Overlaps(dst, src, a)) {
-        scratch = CopyPicBlock(src, a.sx, a.sy, a.w, a.h);
-        if (!scratch)
-            return 0;
-        src = scratch;
-        a.sx = a.sy = 0;
-    }
+    Bitmap* scratch;
+    if (!ReadApart(dst, src, a, &scratch))
+        return 0;
     // Rows in memory order (bitmaps keep the bottom line first), so that a block spanning whole
     // rows is read as one stream.
     if (src->bitsPerPixel == 32) {

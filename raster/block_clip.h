@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "raster/bitmap.h"
+#include "raster/pic_copy.h"
 #include "raster/pic_rect.h"
 
 namespace raster_detail {
@@ -65,6 +66,23 @@ inline bool ClipBlock(int32_t dw, int32_t dh, int32_t sw, int32_t sh, int32_t dx
 inline bool Overlaps(const Bitmap* dst, const Bitmap* src, const BlockArea& a)
 {
     return dst == src && a.dx < a.sx + a.w && a.sx < a.dx + a.w && a.dy < a.sy + a.h && a.sy < a.dy + a.h;
+}
+
+// The row mixers read each source pixel before writing its own destination pixel, which is wrong
+// when the block read overlaps the block written in the same bitmap: then `src` is pointed at a copy
+// of the block (kept in `*scratch` for the caller to delete) and the area at its corner.  False when
+// that copy cannot be made.
+inline bool ReadApart(const Bitmap* dst, const Bitmap*& src, BlockArea& a, Bitmap** scratch)
+{
+    *scratch = nullptr;
+    if (!Overlaps(dst, src, a))
+        return true;
+    *scratch = CopyPicBlock(src, a.sx, a.sy, a.w, a.h);
+    if (!*scratch)
+        return false;
+    src = *scratch;
+    a.sx = a.sy = 0;
+    return true;
 }
 
 inline int32_t ClampByte(int32_t v) { return std::clamp(v, 0, 255); }

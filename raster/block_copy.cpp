@@ -123,16 +123,9 @@ int Mix(Bitmap* dst, int32_t dx, int32_t dy, int32_t w, int32_t h, const Bitmap*
         return 1;
     if (opacity == 255 && !gray)
         return BlockBlockCopy(dst, a.dx, a.dy, a.w, a.h, src, a.sx, a.sy);
-    // Row mixing reads each source pixel before writing its own destination pixel, which is only
-    // safe when the blocks do not overlap sideways; otherwise work from a copy.
-    Bitmap* scratch = nullptr;
-    if (raster_detail::Overlaps(dst, src, a)) {
-        scratch = CopyPicBlock(src, a.sx, a.sy, a.w, a.h);
-        if (!scratch)
-            return 0;
-        src = scratch;
-        a.sx = a.sy = 0;
-    }
+    Bitmap* scratch;
+    if (!ReadApart(dst, src, a, &scratch))
+        return 0;
     MixRowFn fn = PickMixRow(dst->bitsPerPixel, src->bitsPerPixel, gray);
     ForRows(dst, src, a, [&](uint8_t* d, const uint8_t* s) { fn(d, s, a.w, opacity); });
     DeletePic(scratch);
