@@ -4,32 +4,13 @@
 
 #include "chainstore/chainstore.h"
 #include "tutor/captions.h"
+#include "tutor/json_text.h"
 #include "tutor/old_lessons.h"
 #include "tutor/timeline.h"
 #include "tutor/tutor_format.h"
 
 namespace tutor {
 namespace {
-
-// Text fields are ANSI bytes: ASCII stays, other bytes are escaped (read as Latin-1).
-std::string JsonText(const char* s)
-{
-    std::string out = "\"";
-    for (; *s; ++s) {
-        const auto c = static_cast<unsigned char>(*s);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", c);
-            out += esc;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
 
 class Fields {
 public:

@@ -18,6 +18,7 @@
 #include "tools/brisalo/cmd_timelapse.h"
 #include "tools/brisalo/cmd_tutor.h"
 #include "tools/brisalo/cmd_swatches.h"
+#include "tutor/json_text.h"
 
 namespace {
 
@@ -49,27 +50,6 @@ uint32_t FileVersion(const char* path)
     return h[12] | (h[13] << 8);
 }
 
-// Layer names are ANSI bytes: ASCII stays, control characters and bytes above 127 are escaped (the
-// latter read as Latin-1), so the output is always valid JSON.
-std::string JsonString(const char* s)
-{
-    std::string out = "\"";
-    for (; *s; ++s) {
-        const auto c = static_cast<unsigned char>(*s);
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c < 0x20 || c >= 0x7F) {
-            char esc[8];
-            std::snprintf(esc, sizeof esc, "\\u%04x", c);
-            out += esc;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
-}
-
 int Info(const char* path, std::FILE* out, std::FILE* err)
 {
     LoadedDocument d;
@@ -81,7 +61,7 @@ int Info(const char* path, std::FILE* out, std::FILE* err)
                        ", \"word\": " + std::to_string(doc.storedWord) + ", \"layers\": [";
     for (const Layer* l = doc.bottom; l; l = l->above) {
         const LayerProps& p = l->props;
-        json += "{\"name\": " + JsonString(p.name) + ", \"opacity\": " + std::to_string(p.opacity) +
+        json += "{\"name\": " + tutor::JsonText(p.name) + ", \"opacity\": " + std::to_string(p.opacity) +
                 ", \"kind\": " + std::to_string(p.kind) + ", \"blend\": " + std::to_string(p.blendMode) +
                 ", \"effects\": " + std::to_string(p.effectFlags) + ", \"x\": " + std::to_string(p.x) +
                 ", \"y\": " + std::to_string(p.y) + ", \"state\": " + std::to_string(p.stateFlags) +
