@@ -3,20 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
+#include "raster/little_endian.h"
+
 namespace assets {
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void Put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+using little_endian::Put16;
+using little_endian::Put32;
 
 }  // namespace
 

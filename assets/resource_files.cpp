@@ -6,14 +6,15 @@
 #include <filesystem>
 
 #include "platform/safefile/safe_file.h"
+#include "raster/little_endian.h"
 
 namespace assets {
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using little_endian::Put16;
+using little_endian::Put32;
 
-void Put16(Bytes& b, uint32_t v) { b.push_back(uint8_t(v)), b.push_back(uint8_t(v >> 8)); }
-void Put32(Bytes& b, uint32_t v) { Put16(b, v & 0xFFFF), Put16(b, v >> 16); }
+using Bytes = std::vector<uint8_t>;
 
 struct Colour8 {
     uint8_t r, g, b;

@@ -2,9 +2,12 @@
 
 #include <cstring>
 
+#include "raster/little_endian.h"
+
 namespace {
 
-uint16_t Read16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+using little_endian::Get16;
+using little_endian::Put16;
 
 void Append(Bytes* out, const uint8_t* p, size_t n)
 {
@@ -12,12 +15,6 @@ void Append(Bytes* out, const uint8_t* p, size_t n)
     out->resize(at + n);
     if (n)
         std::memcpy(out->data() + at, p, n);
-}
-
-void Put16(Bytes* out, uint32_t v)
-{
-    out->push_back(static_cast<uint8_t>(v));
-    out->push_back(static_cast<uint8_t>(v >> 8));
 }
 
 // Sub-blocks from at: each a length byte and that many bytes, ended by a zero length.  The offset
@@ -62,7 +59,7 @@ bool AppendFrame(const Bytes& gif, int32_t width, int32_t height, Bytes* out)
         if (kind != 0x2C || at + 10 > gif.size())
             return false;
         const uint8_t* d = gif.data() + at;
-        if (Read16(d + 1) != 0 || Read16(d + 3) != 0 || Read16(d + 5) != width || Read16(d + 7) != height)
+        if (Get16(d + 1) != 0 || Get16(d + 3) != 0 || Get16(d + 5) != width || Get16(d + 7) != height)
             return false;
         uint8_t packed = d[9];
         size_t dataAt = at + 10;
@@ -81,10 +78,10 @@ bool AppendFrame(const Bytes& gif, int32_t width, int32_t height, Bytes* out)
             return false;
         packed = static_cast<uint8_t>((packed & 0x40) | 0x80 | tableBits);   // keep interlacing
         out->push_back(0x2C);
-        Put16(out, 0);
-        Put16(out, 0);
-        Put16(out, static_cast<uint32_t>(width));
-        Put16(out, static_cast<uint32_t>(height));
+        Put16(*out, 0);
+        Put16(*out, 0);
+        Put16(*out, static_cast<uint32_t>(width));
+        Put16(*out, static_cast<uint32_t>(height));
         out->push_back(packed);
         Append(out, gif.data() + tableAt, tableBytes);
         Append(out, gif.data() + dataAt, end - dataAt);
@@ -101,8 +98,8 @@ bool JoinGifAnimation(const std::vector<GifAnimationFrame>& frames, int32_t widt
         return false;
     out->clear();
     Append(out, reinterpret_cast<const uint8_t*>("GIF89a"), 6);
-    Put16(out, static_cast<uint32_t>(width));
-    Put16(out, static_cast<uint32_t>(height));
+    Put16(*out, static_cast<uint32_t>(width));
+    Put16(*out, static_cast<uint32_t>(height));
     const uint8_t screen[] = {0x70, 0, 0};   // no global table, 8 bits of colour resolution
     Append(out, screen, sizeof screen);
     // loop forever

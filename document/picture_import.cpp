@@ -19,8 +19,12 @@
 #include "raster/block_ops.h"
 #include "raster/bmp_file.h"
 #include "raster/pic_copy.h"
+#include "raster/little_endian.h"
 
 namespace {
+
+using little_endian::Get32;
+using little_endian::Put32;
 
 using Importer = int (*)(const char*, const char*);
 
@@ -57,12 +61,6 @@ struct WaitScope {
     WaitScope& operator=(const WaitScope&) = delete;
 };
 
-void Put32(uint8_t* p, uint32_t v)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = uint8_t(v >> (8 * i));
-}
-uint32_t Get32(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 }  // namespace
 

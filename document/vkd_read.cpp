@@ -11,11 +11,15 @@
 #include "document/thumbnail.h"
 #include "document/vkd_file.h"
 #include "raster/channel.h"
+#include "raster/little_endian.h"
 
 const char* const kVkdHigherVersionText = "It's a higher version file. Please upgrade your software to read it!";
 const char* const kVkdWarningCaption = "WARNING";
 
 namespace {
+
+using little_endian::Get16;
+using little_endian::Get32;
 
 class Source {
 public:
@@ -100,8 +104,6 @@ private:
     std::FILE* file_;
 };
 
-uint32_t Get16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
-uint32_t Get32(const uint8_t* p) { return Get16(p) | (Get16(p + 2) << 16); }
 
 Bitmap* ReadRawPixels(Source& in, int32_t w, int32_t h, uint32_t imageSize)
 {

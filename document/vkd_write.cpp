@@ -8,20 +8,12 @@
 #include "document/vkd_file.h"
 #include "raster/channel.h"
 #include "platform/safefile/safe_file.h"
+#include "raster/little_endian.h"
 
 namespace {
 
-void Put16(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-
-void Put32(uint8_t* p, uint32_t v)
-{
-    Put16(p, v);
-    Put16(p + 2, v >> 16);
-}
+using little_endian::Put16;
+using little_endian::Put32;
 
 void MakeImageHeader(const Bitmap* pixels, uint8_t out[kVkdImageHeaderSize])
 {

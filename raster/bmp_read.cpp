@@ -5,17 +5,15 @@
 
 #include "raster/bmp_file.h"
 #include "raster/bmp_read_dib.h"
+#include "raster/little_endian.h"
 
 namespace {
+
+using little_endian::Get32;
 
 // The largest picture with the largest header, masks and colour table; anything bigger is not a BMP.
 constexpr uint64_t kMaxFileBytes =
     uint64_t{kMaxBitmapSide} * kMaxBitmapSide * 4 + kBmpFileHeaderSize + 124 + 16 + 256 * 4;
-
-uint32_t Get32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
 
 Bitmap* ReadBmp(const char* path, DibDepth depth)
 {

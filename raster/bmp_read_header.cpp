@@ -4,11 +4,12 @@
 #include <bit>
 
 #include "raster/bmp_read_dib.h"
+#include "raster/little_endian.h"
 
 namespace {
 
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t Get32(const uint8_t* p) { return uint32_t{Get16(p)} | uint32_t{Get16(p + 2)} << 16; }
+using little_endian::Get16;
+using little_endian::Get32;
 
 constexpr uint32_t kCoreHeader = 12;
 constexpr uint32_t kInfoHeader = 40;

@@ -3,15 +3,13 @@
 #include <cstring>
 
 #include "raster/bmp_read_dib.h"
+#include "raster/little_endian.h"
 
 namespace {
 
-constexpr uint32_t kOpaque = 0xFF000000u;
+using little_endian::Get32;
 
-uint32_t Get32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
+constexpr uint32_t kOpaque = 0xFF000000u;
 
 uint32_t GetPixel(const uint8_t* row, int32_t x, int32_t bitsPerPixel)
 {

@@ -7,11 +7,12 @@
 #include "raster/bitmap.h"
 #include "raster/bmp_file.h"
 #include "platform/safefile/safe_file.h"
+#include "raster/little_endian.h"
 
 namespace {
 
-void Put16(uint8_t* p, uint16_t v) { p[0] = uint8_t(v); p[1] = uint8_t(v >> 8); }
-void Put32(uint8_t* p, uint32_t v) { Put16(p, uint16_t(v)); Put16(p + 2, uint16_t(v >> 16)); }
+using little_endian::Put16;
+using little_endian::Put32;
 
 }  // namespace
 

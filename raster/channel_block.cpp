@@ -5,8 +5,11 @@
 
 #include "raster/channel.h"
 #include "raster/channel_coder.h"
+#include "raster/little_endian.h"
 
 namespace {
+
+using little_endian::Get32;
 
 // Fixed-size inner loops: the compiler turns these into vector shuffles without being asked for
 // costlier optimisation, which makes splitting and joining run near memory speed.
@@ -44,11 +47,6 @@ void JoinPixels(uint8_t* __restrict dst, const uint8_t* __restrict b, const uint
         const uint32_t v = uint32_t(b[x]) | uint32_t(g[x]) << 8 | uint32_t(r[x]) << 16 | uint32_t(a[x]) << 24;
         std::memcpy(dst + 4 * x, &v, 4);
     }
-}
-
-uint32_t Get32(const uint8_t* p)
-{
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
 }  // namespace

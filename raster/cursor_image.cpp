@@ -4,14 +4,16 @@
 #include <vector>
 
 #include "raster/bmp_read_dib.h"
+#include "raster/little_endian.h"
 
 namespace {
+
+using little_endian::Get16;
+using little_endian::Get32;
 
 // A cursor is small: one image of at most 256 × 256 at 32 bits, with its mask and headers.
 constexpr uint64_t kMaxCursorBytes = 6 + 16 + 40 + 256 * 256 * 4 + 32 * 256 + 1024;
 
-uint32_t Get16(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8; }
-uint32_t Get32(const uint8_t* p) { return Get16(p) | Get16(p + 2) << 16; }
 
 }  // namespace
 

@@ -8,22 +8,16 @@
 #include "raster/block_ops.h"
 #include "raster/bmp_file.h"
 #include "select/selection_rows.h"
+#include "raster/little_endian.h"
 
 namespace {
 
+using little_endian::Get32;
+using little_endian::Put16;
+using little_endian::Put32;
+
 constexpr size_t kInfoHeader = 40;
 
-void Put16(uint8_t* p, uint32_t v)
-{
-    p[0] = static_cast<uint8_t>(v);
-    p[1] = static_cast<uint8_t>(v >> 8);
-}
-void Put32(uint8_t* p, uint32_t v)
-{
-    for (int k = 0; k < 4; ++k)
-        p[k] = static_cast<uint8_t>(v >> (8 * k));
-}
-uint32_t Get32(const uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24; }
 
 // Header and rows of a bitmap as a packed DIB, rows copied as they lie (both are bottom-up).
 bool Pack(const Bitmap* b, std::vector<uint8_t>* out)

@@ -6,18 +6,12 @@
 
 #include <vector>
 
+#include "raster/little_endian.h"
+
 namespace {
 
-void Put16(std::vector<uint8_t>& out, uint32_t v)
-{
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v)
-{
-    Put16(out, v & 0xFFFF);
-    Put16(out, v >> 16);
-}
+using little_endian::Put16;
+using little_endian::Put32;
 
 // A 2 × 2 cursor: bottom-up colour rows of `bits` per pixel, then the AND mask rows.
 std::vector<uint8_t> Cursor(int bits, const std::vector<uint8_t>& rows, const std::vector<uint8_t>& mask, int hotX,
