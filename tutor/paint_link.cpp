@@ -8,11 +8,13 @@
 
 #include "document/document.h"
 #include "document/view_mapping.h"
+#include "paint/brush_preset.h"
 #include "paint/canvas_input.h"
 #include "paint/stamp.h"
 #include "paint/stroke.h"
 #include "paint/tablet.h"
 #include "paint/textures.h"
+#include "paint/tool_settings.h"
 #include "paint/tool_state.h"
 #include "raster/pic_copy.h"
 #include "select/select_options.h"
@@ -37,6 +39,8 @@ struct UserSettings {
     int command = 0, shapeMode = kShapeFree, shapeCommand = kCmdShapeFree;
     double size = 10.0;
     int opacity = 255;
+    BrushPreset shape;           // roundness, angle, blur and step; a lesson's presets change them
+    int colourLoad = 1, fingerPower = 128;
     int switches[3] = {};
     std::string paper;
     Bitmap* stamp = nullptr;
@@ -109,6 +113,12 @@ void SourcePoint(int32_t* x, int32_t* y)
 }
 int BrushSize() { return static_cast<int>(std::lround(std::min(ToolSize(), 255.0))); }
 int Strength() { return g_options.opacity; }
+void PresetRecord(uint8_t record[kBrushPresetBytes]) { EncodeBrushPreset(CurrentBrushPreset(), record); }
+void OptionPair(uint32_t* first, uint32_t* second)
+{
+    *first = static_cast<uint32_t>(g_toolSettings.colourLoad);
+    *second = static_cast<uint32_t>(g_toolSettings.fingerPower);
+}
 
 // ---- what the player sets ----
 
@@ -193,6 +203,19 @@ int SetStrength(int strength)
     return 1;
 }
 void Reselect() { SelectTool(CurrentTool()); }
+// A damaged preset record changes nothing: half a preset would leave a tool no panel can show.
+void ApplyPreset(const uint8_t record[kBrushPresetBytes])
+{
+    BrushPreset preset;
+    if (DecodeBrushPreset(record, &preset))
+        ApplyBrushPreset(preset);
+}
+// The watercolour brush's pair: whether it loads the foreground colour, and how much it keeps.
+void SetOptionPair(uint32_t first, uint32_t second)
+{
+    g_toolSettings.fingerPower = static_cast<int>(std::min<uint32_t>(second, 255));
+    g_toolSettings.colourLoad = first ? 1 : 0;
+}
 void SetSourceBitmap(const Bitmap* picture) { SetStampPicture(picture, 0); }
 
 // ---- the user's settings around a lesson ----
@@ -212,6 +235,9 @@ void BeginPlayback()
     u.shapeCommand = g_input.shapeCommand;
     u.size = ToolSize();
     u.opacity = g_options.opacity;
+    u.shape = CurrentBrushPreset();
+    u.colourLoad = g_toolSettings.colourLoad;
+    u.fingerPower = g_toolSettings.fingerPower;
     u.switches[0] = g_dab.sizeFlag;
     u.switches[1] = g_dab.opacityFlag;
     u.switches[2] = g_dab.colourFlag;
@@ -241,8 +267,11 @@ void RestoreUserSettings()
     g_input.activeCommand = u.command;
     g_input.shapeMode = u.shapeMode;
     g_input.shapeCommand = u.shapeCommand;
+    ApplyBrushPreset(u.shape);
     SetToolSize(u.size);
     SetToolOpacity(u.opacity);
+    g_toolSettings.colourLoad = u.colourLoad;
+    g_toolSettings.fingerPower = u.fingerPower;
     SetSwitches(u.switches[0], u.switches[1], u.switches[2]);
     if (u.paper != (PaperOn() ? PaperName() : ""))
         ChoosePaper(u.paper.empty() ? nullptr : u.paper.c_str());
@@ -300,6 +329,8 @@ void InstallPaintLink()
     t.sourcePoint = SourcePoint;
     t.brushSize = BrushSize;
     t.strength = Strength;
+    t.presetRecord = PresetRecord;
+    t.optionPair = OptionPair;
 
     t.pointer = Pointer;
     t.replayPressure = ReplayPressure;
@@ -318,6 +349,8 @@ void InstallPaintLink()
     t.setBrushSize = SetBrushSize;
     t.setStrength = SetStrength;
     t.reselectTool = Reselect;
+    t.applyPreset = ApplyPreset;
+    t.setOptionPair = SetOptionPair;
     t.setSourceBitmap = SetSourceBitmap;
 
     t.beginPlayback = BeginPlayback;

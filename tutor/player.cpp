@@ -255,7 +255,7 @@ StepResult ExecuteOld(Player& p, int code, const uint8_t* d, uint32_t size, Docu
         break;
     case kOldBrushSize: {
         const double value = GetF64(d);
-        if (value < 32.0 && value >= 0.0)
+        if (value < kSizeRecordLimit && value >= 0.0)
             g_tutorSeam.setBrushSize(value);
         break;
     }
@@ -367,7 +367,7 @@ StepResult ExecuteRecord(Player& p)
         g_tutorSeam.setMagicTolerance(Get32(d));
         break;
     case kRecBrushSize:
-        if (d[0] < 32)
+        if (d[0] < kSizeRecordLimit)
             g_tutorSeam.setBrushSize(d[0]);
         break;
     case kRecStrength:

@@ -223,8 +223,18 @@ void WriteFontSize(int size)
     }
 }
 
+void EmitPreset();
+
 void WriteBrushSize(int size)
 {
+    // Players skip a size record of 32 or more, so a lesson painted with the slider at its top (or a
+    // big brush) would go on with the size of before: such a size goes into a preset record of the
+    // current brush instead, which carries every size and leaves the brush's shape as it is.
+    if (size >= kSizeRecordLimit) {
+        EmitPreset();
+        Track(kKindBrushSize);
+        return;
+    }
     if (uint8_t* p = Append(kRecBrushSize, 1)) {
         *p = static_cast<uint8_t>(std::clamp(size, 0, 255));
         Track(kKindBrushSize);

@@ -89,6 +89,9 @@ constexpr int kPaperNameSize = 20;
 constexpr int kImagePathSize = 256;
 constexpr int kFontFaceSize = 80;
 constexpr int kPresetRecordSize = 48;
+// Players set the brush size of a record 20 (and of the older 105) only below this; a larger size
+// travels in a preset record, whose size has no such limit.
+constexpr int kSizeRecordLimit = 32;
 // Text fields of older lessons run to the end of their block; a path never needs more.
 constexpr int kOldTextLimit = 260;
 

@@ -1,7 +1,8 @@
 // A session painted with the engine while it records, played back into a fresh document through the
 // same engine: the two pictures must agree pixel for pixel.  Strokes of several tools, colours and
-// sizes, a second layer with a blend mode, a rectangle selection that keeps strokes inside it, and a
-// stylus pressure fed as the tablet feeds it.
+// sizes (some too large for a size record), a brush shape set before the recording and a preset
+// chosen during it, a second layer with a blend mode, a rectangle selection that keeps strokes
+// inside it, and a stylus pressure fed as the tablet feeds it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "document/tutorial_hooks.h"
 #include "document/layer_commands.h"
 #include "document/view_mapping.h"
+#include "paint/brush_preset.h"
 #include "paint/canvas_input.h"
 #include "paint/stroke.h"
 #include "paint/tool_state.h"
@@ -87,12 +89,25 @@ TEST(LessonRoundTrip, PlayedLessonPaintsThePictureItWasRecordedFrom)
     Document* doc = CreateDocument(nullptr);
     ASSERT_NE(doc, nullptr);
     ToolBoxCommand(kCmdBrush);
+    // a shape the player's start-up values do not have: the lesson must carry it
+    SetToolRoundness(0.45);
+    SetToolAngle(30);
+    SetToolBlur(0.6);
     ASSERT_EQ(tutor::BeginRecording(kW, kH), 1);
     const int tools[] = {kCmdBrush, kCmdPencil, kCmdOilBrush, kCmdCharcoal, kCmdMarker, kCmdWatercolour, kCmdEraser};
+    const double sizes[] = {3, 32, 7, 40, 5, 9, 31, 60, 4};
     for (int i = 0; i < 21; ++i) {
         ToolBoxCommand(tools[i % 7]);
         SetColours(0x2040A0u + 0x301808u * static_cast<uint32_t>(i), 0xFFFFFF);
-        SetToolSize(3 + i % 9);
+        SetToolSize(sizes[i % 9]);
+        if (i == 14) {
+            // a preset chosen in the brush tool box
+            const BrushPreset preset{12, 0.3, 60, 0.1, 0.3, 200, {}};
+            ApplyBrushPreset(preset);
+            uint8_t record[kBrushPresetBytes];
+            EncodeBrushPreset(preset, record);
+            g_tutorialHooks.brushPreset(record);
+        }
         if (i == 7) {
             NewLayerCommand(doc);
             SetBlendModeCommand(doc, 5);
