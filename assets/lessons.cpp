@@ -18,20 +18,15 @@
 #include "chainstore/chainstore.h"
 #include "document/compose.h"
 #include "document/document.h"
-#include "document/document_hooks.h"
 #include "document/layer_commands.h"
-#include "document/undo.h"
 #include "document/view_mapping.h"
-#include "paint/canvas_hooks.h"
 #include "paint/canvas_input.h"
 #include "paint/textures.h"
-#include "paint/tool_settings.h"
 #include "paint/tool_state.h"
 #include "select/selection_edit.h"
-#include "tutor/paint_link.h"
+#include "tutor/headless_engine.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
-#include "tutor/tutor_seam.h"
 #include "tutor/tutorial_files.h"
 
 namespace {
@@ -305,31 +300,12 @@ void Sketch(Painter& p, int32_t w, int32_t h)
     p.Line(cx + w * 0.17, base - h * 0.5, cx + w * 0.2, base - h * 0.3, 1);
 }
 
-void Reset(const std::string& programDir)
-{
-    ResetDocumentHooks();
-    ResetUndoUiHooks();
-    ResetTutorialHooks();
-    tutor::ResetTutorSeam();
-    SetDefaultEffectParams();
-    ResetCanvasHooks();
-    ResetToolSettings();
-    ResetToolState();
-    ResetCanvasInput();
-    InstallUndoHistory();
-    InstallSelectionHooks();
-    tutor::InstallRecorder();
-    tutor::InstallPaintLink();
-    SetPaperFolderBase(programDir);
-}
-
 bool WriteLesson(const std::string& programDir, const std::string& name, int32_t w, int32_t h, uint32_t seed,
                  void (*paint)(Painter&, int32_t, int32_t))
 {
-    Reset(programDir);
-    SetNewDocumentDefaults(w, h, 0, "Untitled");
+    tutor::ResetHeadlessEngine(programDir);
     Painter p;
-    p.doc = CreateDocument(nullptr);
+    p.doc = tutor::NewHeadlessPaper(w, h);
     if (!p.doc)
         return false;
     p.view = ViewMapping{0, 0, w, h, 0, 0, w, h};

@@ -4,53 +4,27 @@
 
 #include "chainstore/chainstore.h"
 #include "document/document.h"
-#include "document/document_hooks.h"
 #include "document/layer_commands.h"
-#include "document/undo.h"
 #include "document/view_mapping.h"
-#include "paint/canvas_hooks.h"
 #include "paint/canvas_input.h"
-#include "paint/stroke.h"
-#include "paint/tool_settings.h"
 #include "paint/tool_state.h"
 #include "select/selection_edit.h"
 #include "tutor/captions.h"
-#include "tutor/paint_link.h"
+#include "tutor/headless_engine.h"
 #include "tutor/player.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
-#include "tutor/tutor_seam.h"
 
 namespace lessons_test {
 
 using namespace paint;
 
-void ResetEngine()
-{
-    ResetDocumentHooks();
-    ResetUndoUiHooks();
-    ResetTutorialHooks();
-    tutor::ResetTutorSeam();
-    SetDefaultEffectParams();
-    ResetCanvasHooks();
-    ResetToolSettings();
-    ResetToolState();
-    ResetCanvasInput();
-    ResetDabState();
-    InstallUndoHistory();
-    InstallSelectionHooks();
-    tutor::InstallRecorder();
-    tutor::InstallPaintLink();
-    tutor::SetPlaybackSpeed(100);
-}
+void ResetEngine() { tutor::ResetHeadlessEngine(); }
 
 Document* FreshPaper(int32_t w, int32_t h)
 {
-    while (FirstOpenDocument())
-        CloseDocument(FirstOpenDocument()->doc);
-    ResetEngine();
-    SetNewDocumentDefaults(w, h, 0, "Untitled");
-    return CreateDocument(nullptr);
+    tutor::ResetHeadlessEngine();
+    return tutor::NewHeadlessPaper(w, h);
 }
 
 namespace {

@@ -9,11 +9,10 @@ struct Document;
 
 namespace lessons_test {
 
-// The engine and the tutorial code as the headless tool has them: paint link, recorder, undo,
-// selection hooks, every setting at its start-up value.
+// The engine and the tutorial code as the headless tool has them (headless_engine.h).
 void ResetEngine();
 
-// Every document closed, the engine reset and a white paper of w × h made current (null when it
+// The engine reset, every document closed and a white paper of w × h made current (null when it
 // cannot be made): the start of each replay in the tests and benchmarks.
 Document* FreshPaper(int32_t w, int32_t h);
 

@@ -9,18 +9,14 @@
 #include "chainstore/chainstore.h"
 #include "document/compose.h"
 #include "document/document.h"
-#include "document/undo.h"
 #include "document/vkd_file.h"
 #include "raster/bmp_file.h"
-#include "select/selection_edit.h"
 #include "tools/brisalo/brisalo_support.h"
 #include "tutor/lesson_listing.h"
 #include "tutor/old_lessons.h"
+#include "tutor/headless_engine.h"
 #include "tutor/headless_lesson.h"
-#include "paint/textures.h"
-#include "tutor/paint_link.h"
 #include "tutor/playback.h"
-#include "tutor/recorder.h"
 #include "tutor/scaled_lesson.h"
 
 namespace {
@@ -132,15 +128,8 @@ int PlayCommand(int argc, const char* const* argv, std::FILE* err)
         height = scaleH;
     }
 
-    InstallUndoHistory();
-    InstallSelectionHooks();
-    tutor::InstallRecorder();
-    tutor::InstallPaintLink();
-    paint::SetPaperFolderBase(ProgramFolderOf(lesson));
-    const NewDocumentDefaults saved = GetNewDocumentDefaults();
-    SetNewDocumentDefaults(width, height, 0, "Untitled");
-    Document* doc = CreateDocument(nullptr);
-    SetNewDocumentDefaults(saved.width, saved.height, saved.colourMode, saved.title);
+    tutor::ResetHeadlessEngine(ProgramFolderOf(lesson));
+    Document* doc = tutor::NewHeadlessPaper(width, height);
     if (!doc)
         return Fail(err, "cannot make a paper of " + std::to_string(width) + " x " + std::to_string(height));
     int status = 0;
