@@ -145,7 +145,7 @@ void Landscape(Painter& p, int32_t w, int32_t h)
     }
     // the lake: strokes kept inside a selection
     const int32_t lx = w * 45 / 100, ly = static_cast<int32_t>(horizon) + 30, lw = w * 42 / 100, lh = h / 7;
-    FinishSelectionDrag(p.doc, 1, lx, ly, lx + lw, ly + lh, nullptr, 0, 0);
+    FinishSelectionDrag(p.doc, ::kShapeEllipse, lx, ly, lx + lw, ly + lh, nullptr, 0, kCombineReplace);
     p.Tool(kCmdBrush, 14, 150);
     for (int i = 0; i < 30; ++i) {
         p.Colour(Mix(0x4C86C6, 0xBFD8EE, p.Random()));
