@@ -3,8 +3,10 @@
 // proportions kept.
 #include <windows.h>
 #include <commdlg.h>
+#include <winspool.h>
 
 #include <cstdio>
+#include <vector>
 
 #include "app/app.h"
 #include "app/box_commands.h"
@@ -17,6 +19,25 @@ namespace app {
 namespace {
 
 const char* const kPrintFailed = "The picture could not be printed.";
+const char* const kNoPrinter = "No printer is set up on this computer. Add a printer in the system's settings, then print again.";
+const char* const kNoPrintDialog = "The Print dialog could not be opened, so the picture was not printed.";
+
+// Whether the system knows a printer, here or on the network: true also when it cannot tell, so the
+// Print dialog has its say.
+bool AnyPrinter()
+{
+    const DWORD kinds = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+    DWORD needed = 0, count = 0;
+    SetLastError(ERROR_SUCCESS);
+    if (EnumPrintersA(kinds, nullptr, 4, nullptr, 0, &needed, &count))
+        return count > 0;
+    if (GetLastError() != ERROR_INSUFFICIENT_BUFFER || needed == 0)
+        return GetLastError() != ERROR_SUCCESS;
+    std::vector<BYTE> list(needed);
+    if (!EnumPrintersA(kinds, nullptr, 4, list.data(), needed, &needed, &count))
+        return true;
+    return count > 0;
+}
 
 // Sends the picture to the chosen printer; false when the spooler refused it.
 bool PrintPage(HDC dc, const Bitmap* picture, const char* title)
@@ -67,14 +88,24 @@ int PrintCommand(int command, intptr_t)
     const Bitmap* picture = doc ? doc->composite : nullptr;
     if (!picture || !picture->bits)
         return 1;
+    if (!AnyPrinter()) {
+        widgets::SkinnedMessageBox(Text(IDS_WARNING), kNoPrinter, widgets::kBoxOk);
+        return 1;
+    }
     PRINTDLGA pd{};
     pd.lStructSize = sizeof pd;
     pd.hwndOwner = mainWindow;
-    pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE;
+    // the program says itself when there is no printer, in its own box, as it reports every failure
+    pd.Flags = PD_RETURNDC | PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIESANDCOLLATE | PD_NOWARNING;
     pd.nCopies = 1;
-    // cancelled, or no printer at all (the dialog itself says so): nothing more to do
-    if (!PrintDlgA(&pd))
-        return 1;
+    if (!PrintDlgA(&pd)) {
+        const DWORD error = CommDlgExtendedError();
+        if (error == PDERR_NODEFAULTPRN || error == PDERR_NODEVICES || error == PDERR_PRINTERNOTFOUND)
+            widgets::SkinnedMessageBox(Text(IDS_WARNING), kNoPrinter, widgets::kBoxOk);
+        else if (error != 0)
+            widgets::SkinnedMessageBox(Text(IDS_WARNING), kNoPrintDialog, widgets::kBoxOk);
+        return 1;   // 0: the painter cancelled
+    }
     HCURSOR old = SetCursor(LoadCursor(nullptr, IDC_WAIT));
     const bool printed = pd.hDC && PrintPage(pd.hDC, picture, doc->fileName);
     SetCursor(old);

@@ -2,9 +2,10 @@
 1920 x 1080); each tool button selecting its tool (the button stays pressed, the option panel
 changes); the size slider changing the width a stroke paints; a colour typed in the colour box
 painting the next stroke; Ctrl+Z and Ctrl+Y typed as quick chords and tools picked by their letters;
-Tab hiding and bringing back the boxes; and a box dragged by its title opening where it was left
-after a restart."""
+Print saying that no printer is set up; Tab hiding and bringing back the boxes; and a box dragged by
+its title opening where it was left after a restart."""
 import os
+import struct
 import sys
 import time
 
@@ -25,6 +26,7 @@ BOXES = {
     "colortools": ((400, 390), (3, 30)),
 }
 OPTIONS = (200, 400, 400, 760)   # where the option box lies at its default place
+PRINT_BUTTON = (781, 90)   # in the picture tool box at its default place
 # The editing tool box: 32-pixel buttons in two columns 34 apart, 11 from the box's left, the first
 # row 26 below its top; brush is the fifth button (third row, first column).
 TOOL_BUTTON = 32
@@ -60,6 +62,14 @@ def start(s):
     assert wait_until(lambda: body_at(s.screenshot("wait.png"), *BOXES["edittools"]), 20), \
         "the editing tool box never appeared"
     return proc
+
+
+def ok_button(s, screen_w, screen_h):
+    """Centre of the OK button of a one-button message box centred on the screen."""
+    with open(os.path.join(s.stage, "res", "tools", "msgbox.img"), "rb") as f:
+        head = f.read(26)
+    h = abs(struct.unpack("<ii", head[18:26])[1])
+    return screen_w // 2, (screen_h - h) // 2 + h - 28
 
 
 def quit(s, proc, painted=False):
@@ -175,6 +185,25 @@ def main():
         s.key("b")
         assert wait_until(lambda: bluish(s.screenshot("brush_key.png").pixel(*moved(tool_button(4), -15))), 5), \
             "B did not pick the brush"
+
+        # Print: without a printer the program says so in its own box (where the system has a printer
+        # its Print dialog comes instead, and is cancelled)
+        ok = ok_button(s, 1024, 768)
+        under = s.screenshot("before_print.png").pixel(*ok)
+        s.click(*PRINT_BUTTON)
+
+        def answered():
+            if s.window_exists("#32770"):
+                return "dialog"
+            p = s.screenshot("print.png").pixel(*ok)
+            return "box" if bluish(p) and p != under else None
+        got = wait_until(answered, 15)
+        assert got, "Print showed neither the Print dialog nor a message"
+        if got == "dialog":
+            s.key("Escape")
+        else:
+            s.click(*ok)
+        assert wait_until(lambda: s.screenshot("printed.png").pixel(*ok) == under, 10), "the print message stayed"
 
         # Tab hides every box, Tab again brings them back
         s.key("Tab")
