@@ -7,6 +7,8 @@
 
 #include "app/edit_tools_box.h"
 #include "app/selection_desk.h"
+#include "app/text_font_dialog.h"
+#include "app/text_tool.h"
 #include "app/tool_boxes.h"
 #include "document/tutorial_hooks.h"
 #include "paint/retouch.h"
@@ -128,6 +130,25 @@ std::string Folder(const char* name)
     return dir + name;
 }
 
+// The text panel's face field was left (Enter tells kEventEntered with 0).
+constexpr int kFieldLeft = 1;
+
+// The text panel's face: what is typed is taken at Enter or when the field is left, as a number
+// field takes its number, so a face is never looked up half typed.
+class FaceField : public widgets::TextEntry {
+public:
+    FaceField(const widgets::Rect& r, const char* face)
+        : Widget(r), TextEntry(r, face, sizeof(TextFont::face) - 1, "The font face: type one the system has, or choose it with Fonts...")
+    {
+    }
+    void FocusLost() override
+    {
+        TextEntry::FocusLost();
+        if (parent_)
+            parent_->Notify(Id(), widgets::kEventEntered, kFieldLeft);
+    }
+};
+
 }  // namespace
 
 struct OptionBox::StampBrowser {
@@ -186,9 +207,8 @@ void RecordTextFont(const TextFont& font)
     g_tutorialHooks.fontSize(font.size);
 }
 
-OptionBox::OptionBox(const BoxState& state, TextFont* font)
-    : Widget(Frame(state, kWidth, 120)), ToolBox(kOptionToolsPlace, state, kWidth, 120, "Options"), font_(font),
-      homeTop_(state.origin.y), placedTop_(state.origin.y)
+OptionBox::OptionBox(const BoxState& state)
+    : Widget(Frame(state, kWidth, 120)), ToolBox(kOptionToolsPlace, state, kWidth, 120, "Options"), homeTop_(state.origin.y), placedTop_(state.origin.y)
 {
     Build();
 }
@@ -319,7 +339,7 @@ int32_t OptionBox::AddNote(int32_t y, const char* text, int page)
     return y + h + 4;
 }
 
-int32_t OptionBox::AddPressure(int32_t y)
+int32_t OptionBox::AddPressure(int32_t y, int page)
 {
     const int group = paint::SwitchGroupOf(tool_, paint::g_input.medium);
     const SwitchCommands c = SwitchCommandsOf(group);
@@ -328,7 +348,7 @@ int32_t OptionBox::AddPressure(int32_t y)
     if (!sizeSwitch && !c.opacity && !c.colour)
         return y;
     Add(new widgets::TextLabel({kMargin, y, kMargin + kInner, y + 18}, "Stylus pressure sets:", 0x3A4250, 15),
-        kOptNote);
+        kOptNote, page);
     y += 19;
     const char* strength = StrengthName(tool_);
     struct {
@@ -343,7 +363,7 @@ int32_t OptionBox::AddPressure(int32_t y)
         if (!b.there)
             continue;
         const int32_t x = kMargin + (column % 2) * (kInner / 2);
-        Add(new widgets::CheckBox({x, y, x + kInner / 2, y + kCheckHeight}, b.label, false), b.id);
+        Add(new widgets::CheckBox({x, y, x + kInner / 2, y + kCheckHeight}, b.label, false), b.id, page);
         if (++column % 2 == 0)
             y += kCheckHeight;
     }
@@ -473,13 +493,13 @@ void OptionBox::Build()
             y = AddRadio(y, kOptFingerPainting, "Finger painting.", kGroupColourLoad);
             y = AddRadio(y, kOptWithColour, "With color", kGroupColourLoad);
         }
-        y = AddPressure(y);
-        int32_t bottom = y;
+        y = AddPressure(y, 0);
+        // each page is as tall as what it holds: the paper's few thumbnails leave no empty box below
+        pageBottom_[0] = pageBottom_[1] = pageBottom_[2] = y;
         if (paper)
-            bottom = std::max(bottom, AddPaperPage(top));
+            pageBottom_[1] = AddPaperPage(top);
         if (pattern)
-            bottom = std::max(bottom, AddPatternPage(top));
-        y = bottom;
+            pageBottom_[2] = AddPatternPage(top);
         break;
     }
     case OptionPanel::Watercolour:
@@ -560,20 +580,23 @@ void OptionBox::Build()
         y = AddStampPage(y);
         break;
     case OptionPanel::Text: {
+        // the text tool's own font: the Text Font dialog edits the same one
+        const TextFont& font = CurrentTextFont();
         Add(new widgets::TextLabel({kMargin, y + 2, kMargin + 40, y + 20}, "Font", 0x202428, 15), kOptNote);
-        Add(new widgets::TextEntry({kMargin + 42, y, kMargin + kInner, y + 22}, font_ ? font_->face : "Arial", 79,
-                                   "The font face, as the system names it"),
-            kOptFontFace);
+        Add(new FaceField({kMargin + 42, y, kMargin + kInner, y + 22}, font.face), kOptFontFace);
         y += 28;
         Add(new widgets::TextLabel({kMargin, y + 2, kMargin + 40, y + 20}, "Size", 0x202428, 15), kOptNote);
-        Add(new widgets::NumberEntry({kMargin + 42, y, kMargin + 90, y + 22}, 6, 200, font_ ? font_->size : 12,
-                                     "The font size, 6 to 200"),
+        Add(new widgets::NumberEntry({kMargin + 42, y, kMargin + 90, y + 22}, kFontSizeMin, kFontSizeMax, font.size,
+                                     "The size of the letters in points"),
             kOptFontSize);
         y += 28;
         y = AddCheck(y, kOptBold, "Bold");
         y = AddCheck(y, kOptItalic, "Italic");
         y = AddCheck(y, kOptUnderline, "Underline");
-        y = AddNote(y + 4, "Click on the picture where the text begins, then type.");
+        Add(new widgets::ImageButton({kMargin, y + 4, kMargin + 88, y + 32}, "msgno.img", "msgnod.img", nullptr,
+                                     "Fonts...", kCmdTextFont, "Every face the system has, with a sample"),
+            kOptFontDialog);
+        y = AddNote(y + 38, "Click on the picture where the text begins, then type.");
         break;
     }
     case OptionPanel::Eyedropper:
@@ -589,8 +612,9 @@ void OptionBox::Build()
         y = AddNote(y, "Choose a tool in the tool box.");
         break;
     }
-    Resize(kWidth, y + 4);
-    KeepOnScreen();
+    if (panel_ != OptionPanel::Brush)
+        pageBottom_[0] = pageBottom_[1] = pageBottom_[2] = y;
+    FitPage();
     SetTitle(panel_ == OptionPanel::None ? "Options" : ToolTitle(command_).c_str());
     Sync();
 }
@@ -611,9 +635,18 @@ void OptionBox::Open(int32_t tool, int command)
     Build();
 }
 
+void OptionBox::FitPage()
+{
+    Resize(kWidth, pageBottom_[page_] + 4);
+    KeepOnScreen();
+}
+
 void OptionBox::ShowPage(int page)
 {
+    const bool turned = page != page_;
     page_ = page;
+    if (turned)
+        FitPage();
     for (const Item& item : items_)
         if (item.page >= 0)
             item.widget->SetShown(item.page == page);
@@ -663,10 +696,17 @@ void OptionBox::Sync()
     SyncCheck(kOptReplace, SelectionCombineMode() == 0);
     SyncCheck(kOptAdd, SelectionCombineMode() == 1);
     SyncCheck(kOptSubtract, SelectionCombineMode() == 2);
-    if (font_) {
-        SyncCheck(kOptBold, font_->bold != 0);
-        SyncCheck(kOptItalic, font_->italic != 0);
-        SyncCheck(kOptUnderline, font_->underline != 0);
+    if (panel_ == OptionPanel::Text) {
+        const TextFont& font = CurrentTextFont();
+        SyncCheck(kOptBold, font.bold != 0);
+        SyncCheck(kOptItalic, font.italic != 0);
+        SyncCheck(kOptUnderline, font.underline != 0);
+        // a field being typed in keeps what is typed
+        if (auto* face = dynamic_cast<widgets::TextEntry*>(Control(kOptFontFace)); face && !face->Focused() &&
+                                                                                   face->Text() != font.face)
+            face->SetText(font.face);
+        if (auto* size = dynamic_cast<widgets::NumberEntry*>(Control(kOptFontSize)))
+            size->SetValue(font.size);
     }
     // buttons of modes and kinds: the one in force stays pressed
     for (int c = paint::kCmdShapeFree; c <= paint::kCmdShapeTriangle; ++c)
@@ -783,29 +823,35 @@ int OptionBox::Notify(int id, int event, int value)
             return 1;
         }
         case kOptStampGrid: ChooseStamp(value); return 1;
+        // the text tool takes the font: it records the change and redraws a running insertion point
         case kOptBold:
         case kOptItalic:
-        case kOptUnderline:
-            if (font_) {
-                (id == kOptBold ? font_->bold : id == kOptItalic ? font_->italic : font_->underline) = value ? 1 : 0;
-                g_tutorialHooks.fontStyle(font_->bold, font_->italic);
-            }
-            return 1;
-        case kOptFontFace:
-            // the face follows the typing; it is recorded once Enter takes it
-            if (font_)
-                if (auto* face = dynamic_cast<widgets::TextEntry*>(Control(kOptFontFace)); face && !face->Text().empty())
-                    std::snprintf(font_->face, sizeof font_->face, "%s", face->Text().c_str());
+        case kOptUnderline: {
+            const TextFont& font = CurrentTextFont();
+            const bool on = value != 0;
+            SetTextStyle(id == kOptBold ? on : font.bold != 0, id == kOptItalic ? on : font.italic != 0,
+                         id == kOptUnderline ? on : font.underline != 0);
             return 1;
         }
+        case kOptFontFace:
+            return 1;   // the typed face is taken whole, at Enter or when the field is left
+        }
     }
-    if (event == widgets::kEventEntered && id == kOptFontFace && font_) {
-        g_tutorialHooks.fontFace(font_->face);
+    if (event == widgets::kEventEntered && id == kOptFontFace) {
+        auto* face = dynamic_cast<widgets::TextEntry*>(Control(kOptFontFace));
+        if (face && !face->Text().empty() && face->Text() != CurrentTextFont().face)
+            SetTextFace(face->Text().c_str());
+        // the field shows the face in use: the system's spelling, or the one standing in for a face it lacks
+        if (face)
+            face->SetText(CurrentTextFont().face);
+        if (value != kFieldLeft)
+            ResumeCanvasText();   // Enter: back to the text being typed, when there is one
         return 1;
     }
-    if (event == widgets::kEventNumber && id == kOptFontSize && font_) {
-        font_->size = value;
-        g_tutorialHooks.fontSize(value);
+    if (event == widgets::kEventNumber && id == kOptFontSize) {
+        SetTextSize(value);
+        if (auto* size = dynamic_cast<widgets::TextEntry*>(Control(kOptFontSize)); size && size->Focused())
+            ResumeCanvasText();
         return 1;
     }
     return ToolBox::Notify(id, event, value);

@@ -81,12 +81,13 @@ enum OptionControl : int {
     kOptTabPaper,
     kOptTabPattern,
     kOptNote,
+    kOptFontDialog,
 };
 
 class OptionBox : public ToolBox {
 public:
-    // font: the text tool's font (the shell's), which the text panel edits.
-    OptionBox(const BoxState& state, TextFont* font);
+    // The text panel edits the text tool's font (CurrentTextFont), which the Text Font dialog edits too.
+    explicit OptionBox(const BoxState& state);
     ~OptionBox() override;
 
     // Builds the panel of a tool as its command chose it.
@@ -121,7 +122,8 @@ private:
     int32_t AddButtons(int32_t y, const char* const* skins, const int* commands, const char* const* hints, int count,
                        int32_t size, int page = 0);
     int32_t AddNote(int32_t y, const char* text, int page = 0);
-    int32_t AddPressure(int32_t y);
+    // page: the brush page on a panel with pages, so the switches stay with the brush's sliders.
+    int32_t AddPressure(int32_t y, int page = -1);
     int32_t AddTabs(int32_t y, bool paper, bool pattern);
     int32_t AddPaperPage(int32_t y);
     int32_t AddPatternPage(int32_t y);
@@ -135,13 +137,15 @@ private:
     // the next, shorter panel takes it back down.  home: the top the box was given (its remembered
     // place or where it was dragged to); placed: the top the last panel put it at.
     void KeepOnScreen();
+    // The box takes the height of the page it shows.
+    void FitPage();
 
-    TextFont* font_;
     int32_t homeTop_, placedTop_;
     OptionPanel panel_ = OptionPanel::None;
     int32_t tool_ = 0;
     int command_ = 0;
     int page_ = 0;
+    int32_t pageBottom_[3] = {0, 0, 0};   // where each page's controls end
     std::vector<Item> items_;
     std::vector<std::string> paperNames_;     // the paper grid's places after "no paper"
     std::vector<std::string> patternPaths_;   // the pattern grid's places after "pure colour"

@@ -359,6 +359,16 @@ bool StartCanvasText(Document* doc, int32_t x, int32_t y)
 
 void DropCanvasText() { entry.Clear(); }
 
+bool ResumeCanvasText()
+{
+    if (!entry.doc)
+        return false;
+    widgets::SetKeyboardFocus(&entry);
+    entry.caretOn = true;
+    entry.Show();
+    return true;
+}
+
 void CommitCanvasText()
 {
     Document* doc = entry.doc;
@@ -446,9 +456,21 @@ std::string AvailableFace(const char* wanted)
     return faces.empty() ? std::string(wanted && *wanted ? wanted : "Arial") : faces.front();
 }
 
-// A running insertion point shows the new font at once.
+namespace {
+std::vector<void (*)()> fontWatchers;
+}  // namespace
+
+void WatchTextFont(void (*changed)())
+{
+    if (changed && std::find(fontWatchers.begin(), fontWatchers.end(), changed) == fontWatchers.end())
+        fontWatchers.push_back(changed);
+}
+
+// A running insertion point shows the new font at once, and so does whatever else shows the font.
 static void FontChanged()
 {
+    for (void (*watcher)() : fontWatchers)
+        watcher();
     if (!entry.doc)
         return;
     entry.Render();

@@ -41,6 +41,9 @@ bool StartCanvasText(Document* doc, int32_t x, int32_t y);
 void CommitCanvasText();
 // Removes the insertion point and what was typed, leaving the layer as it was.
 void DropCanvasText();
+// Gives the keyboard back to a running insertion point after a field elsewhere (the text panel's
+// face or size) took it, so the typing goes on where it was; false when no insertion point runs.
+bool ResumeCanvasText();
 // One typed character as WM_CHAR brings it (8 Backspace, 13 Enter, 27 Escape, 22 Ctrl+V); recorded
 // for tutorials; 1 when taken.
 int TypeCanvasText(int character);
@@ -51,6 +54,9 @@ const TextFont& CurrentTextFont();
 void SetTextFace(const char* face);
 void SetTextSize(int size);
 void SetTextStyle(bool bold, bool italic, bool underline);
+// changed is called after every change of the text font, whichever control or lesson made it, so
+// every place that shows the font keeps up (called once however often it is given).
+void WatchTextFont(void (*changed)());
 // The face to use for a wanted one: itself when the system has it (letters compared without regard
 // to case, giving the system's spelling), else the first of the common plain faces the system has
 // ("Arial" first), else the first face there is.

@@ -9,6 +9,7 @@
 #include "app/edit_tools_box.h"
 #include "app/option_box.h"
 #include "app/picture_box.h"
+#include "app/text_tool.h"
 #include "app/tool_box.h"
 #include "paint/canvas_hooks.h"
 #include "paint/tool_state.h"
@@ -77,7 +78,7 @@ void CreateToolBoxes(widgets::Container* d, int32_t sw, int32_t sh, const BoxSou
     if (sources.presets)
         Adopt(BoxKind::Brush, new BrushBox(RestoreBoxPlace(kBrushBoxPlace, sw, sh), sources.presets));
     Adopt(BoxKind::EditTools, new EditToolsBox(RestoreBoxPlace(kEditToolsPlace, sw, sh)));
-    Adopt(BoxKind::OptionTools, new OptionBox(RestoreBoxPlace(kOptionToolsPlace, sw, sh), sources.font));
+    Adopt(BoxKind::OptionTools, new OptionBox(RestoreBoxPlace(kOptionToolsPlace, sw, sh)));
     Adopt(BoxKind::Colour, new ColourBox(RestoreBoxPlace(kColourBoxPlace, sw, sh)));
     SyncToolBoxes();
 }
@@ -126,13 +127,53 @@ void RequestSync()
         syncSoon();
 }
 
+// The handlers the hooks held before the boxes took them.
+struct EarlierHooks {
+    void (*openOptionPanel)(int32_t tool, int command);
+    void (*selectBrushHead)(int32_t tool, int command);
+    void (*refreshColourBox)();
+    void (*toolChanged)(int32_t tool);
+} earlier;
+
 void OpenOptionPanel(int32_t tool, int command)
 {
+    earlier.openOptionPanel(tool, command);
     if (OptionBox* options = Options())
         options->Open(tool, command);
     // the selection button only opens its options: the tool in use stays shown as it is
     if (EditToolsBox* tools = EditTools(); tools && command != paint::kCmdSelectionButton)
         tools->ShowActive(command);
+    // a lesson that chooses the text tool also gets the font it types in
+    if (tool == paint::kToolText)
+        RecordTextFont(CurrentTextFont());
+}
+
+void SelectBrushHead(int32_t tool, int command)
+{
+    earlier.selectBrushHead(tool, command);
+    SelectToolBrush(tool, command);
+}
+
+void RefreshColourBox()
+{
+    earlier.refreshColourBox();
+    RequestSync();
+}
+
+void ToolChanged(int32_t tool)
+{
+    earlier.toolChanged(tool);
+    RequestSync();
+}
+
+// Puts ours in front of the handler a hook holds, unless ours is there already.
+template <typename Fn>
+void Chain(Fn* hook, Fn* keep, Fn ours)
+{
+    if (*hook == ours)
+        return;
+    *keep = *hook;
+    *hook = ours;
 }
 
 }  // namespace
@@ -140,10 +181,12 @@ void OpenOptionPanel(int32_t tool, int command)
 void InstallBoxHooks(void (*requestSync)())
 {
     syncSoon = requestSync;
-    paint::g_canvasHooks.openOptionPanel = OpenOptionPanel;
-    paint::g_canvasHooks.selectBrushHead = SelectToolBrush;
-    paint::g_canvasHooks.refreshColourBox = RequestSync;
-    paint::g_canvasHooks.toolChanged = [](int32_t) { RequestSync(); };
+    paint::CanvasHooks& h = paint::g_canvasHooks;
+    Chain(&h.openOptionPanel, &earlier.openOptionPanel, &OpenOptionPanel);
+    Chain(&h.selectBrushHead, &earlier.selectBrushHead, &SelectBrushHead);
+    Chain(&h.refreshColourBox, &earlier.refreshColourBox, &RefreshColourBox);
+    Chain(&h.toolChanged, &earlier.toolChanged, &ToolChanged);
+    WatchTextFont(RequestSync);
 }
 
 int PaintingBoxCommand(int command, intptr_t parameter)

@@ -23,12 +23,11 @@ class BrushBox;
 class OptionBox;
 class ColourBox;
 
-// What the boxes show and edit that the program keeps: the recent pictures, the brush presets (saved
-// at the end) and the text tool's font.
+// What the boxes show and edit that the program keeps: the recent pictures and the brush presets
+// (saved at the end).  The text panel edits the text tool's font, which the text tool keeps.
 struct BoxSources {
     const RecentFiles* recent = nullptr;
     paint::BrushPreset* presets = nullptr;
-    TextFont* font = nullptr;
 };
 
 enum class BoxKind { Picture, Brush, EditTools, OptionTools, Colour, Count };
@@ -50,9 +49,12 @@ ColourBox* Colours();
 void SyncToolBoxes();
 // The option panel (or a key) changed the current tool's brush: the brush tool box keeps the change.
 void CurrentBrushChanged();
-// The painting engine's calls that belong to the boxes: the option panel a tool command opens, the
-// brush a chosen tool comes back with, and a colour or tool changed elsewhere (requestSync is then
-// asked for a Sync soon, on the boxes' own thread, since a lesson plays on a thread of its own).
+// The painting engine's calls that belong to the boxes: the option panel a tool command opens (and,
+// for the text tool, its font recorded for a lesson), the brush a chosen tool comes back with, and a
+// colour, the tool or the text font changed elsewhere (requestSync is then asked for a Sync soon, on
+// the boxes' own thread, since a lesson plays on a thread of its own).  The handlers that were there
+// before are kept and called first, so other parts told of the same changes still are; installing
+// again while the boxes' handlers are in place changes nothing.
 void InstallBoxHooks(void (*requestSync)());
 // The boxes' commands that act on the painting tools: brush presets 1100..1300, swapping and
 // resetting the colours, the brush size keys; 1 when taken.

@@ -411,7 +411,7 @@ void DeferredStart(HWND wnd, bool failed)
     LoadColours(&foreground, &background);
     paint::SetColours(foreground, background);
     CreateToolBoxes(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
-                    BoxSources{&recentFiles, brushPresets, &textFont});
+                    BoxSources{&recentFiles, brushPresets});
     InstallBoxHooks(SyncBoxesSoon);
     paint::g_canvasHooks.pointerFeedback = OwnCursorFeedback;
     InstallTutorShell(desk.get(), GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));

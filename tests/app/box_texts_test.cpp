@@ -41,10 +41,9 @@ TEST(BoxTexts, EveryBoxAndOptionPanelShowsItsTextsWholeOnTheScreen)
     for (int i = 0; i < kBrushPresetCount; ++i)
         presets[i] = DefaultBrushPreset(i);
     RecentFiles recent;
-    TextFont font;
     widgets::Container desk({0, 0, 1024, 768});
     InstallBoxHooks([] { SyncToolBoxes(); });
-    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent, presets, &font});
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent, presets});
 
     for (widgets::Widget* box : desk.Children())
         ExpectWhole(box, "box");

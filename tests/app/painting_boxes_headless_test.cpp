@@ -13,8 +13,14 @@
 #include "app/colour_box.h"
 #include "app/colour_ring.h"
 #include "app/option_box.h"
+#include "app/settings.h"
+#include "app/text_font_dialog.h"
+#include "app/text_tool.h"
 #include "app/tool_boxes.h"
+#include "document/document_core.h"
+#include "document/document_hooks.h"
 #include "document/tutorial_hooks.h"
+#include "document/undo.h"
 #include "paint/canvas_hooks.h"
 #include "paint/textures.h"
 #include "paint/tool_settings.h"
@@ -66,12 +72,14 @@ struct PaintingBoxes : ::testing::Test {
         };
         for (int i = 0; i < kBrushPresetCount; ++i)
             presets[i] = DefaultBrushPreset(i);
+        InstallTextTool(&font);
         InstallBoxHooks([] { SyncToolBoxes(); });
-        CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent, presets, &font});
+        CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent, presets});
     }
     ~PaintingBoxes() override
     {
         ReleaseToolBoxes();
+        ReleaseTextTool();
         widgets::SetKeyboardFocus(nullptr);
         widgets::ClosePopup();
         widgets::SetCommandSink(nullptr);
@@ -85,6 +93,7 @@ struct PaintingBoxes : ::testing::Test {
     // A press and release where the user points, offered to the desk as the main window does.
     void Click(widgets::Point p)
     {
+        widgets::RouteKeyboard(widgets::kMsgLButtonDown, 0, At(p));   // a field elsewhere lets go
         desk.LButtonDown(nullptr, 0, At(p));
         desk.LButtonUp(nullptr, 0, At(p));
     }
@@ -333,11 +342,16 @@ TEST_F(PaintingBoxes, ThePaperPageListsThePapersAndChoosesOne)
     paint::SetPaperFolderBase(run.Path());
     OptionBox* box = Options();
     paint::ToolBoxCommand(paint::kCmdBrush);
+    const int32_t brushPage = box->GetRect().Height();
     Click(Middle(box->Control(kOptTabPaper)->AbsoluteRect()));
     EXPECT_EQ(box->Page(), 1);
     EXPECT_FALSE(box->Control(kOptSize)->Shown());
+    EXPECT_FALSE(box->Control(kOptPressColour)->Shown()) << "the stylus switches stay with the brush page";
     auto* grid = dynamic_cast<widgets::ThumbnailGrid*>(box->Control(kOptPaperGrid));
     ASSERT_NE(grid, nullptr);
+    // the box is as tall as the page it shows: no empty space under three thumbnails
+    EXPECT_LE(box->GetRect().bottom - grid->AbsoluteRect().bottom, 12);
+    EXPECT_LT(box->GetRect().Height(), brushPage);
     ASSERT_EQ(grid->Count(), 3);   // no paper, then paper2 before paper10
     EXPECT_STREQ(grid->HintAt(Middle(grid->CellRect(1))), "paper2.dat");
     Click(Middle(grid->CellRect(2)));
@@ -345,6 +359,78 @@ TEST_F(PaintingBoxes, ThePaperPageListsThePapersAndChoosesOne)
     EXPECT_STREQ(paint::PaperName(), "paper10.dat");
     Click(Middle(grid->CellRect(0)));
     EXPECT_FALSE(paint::PaperOn());
+    Click(Middle(box->Control(kOptTabBrush)->AbsoluteRect()));
+    EXPECT_EQ(box->GetRect().Height(), brushPage);
+}
+
+TEST_F(PaintingBoxes, TheTextPanelEditsTheTextToolsFontAsTheFontDialogDoes)
+{
+    ResetDocumentHooks();
+    ResetUndoUiHooks();
+    InstallUndoHistory();
+    std::vector<std::string> fonts;
+    static std::vector<std::string>* log;
+    log = &fonts;
+    g_tutorialHooks.fontFace = [](const char* f) { log->push_back(std::string("face ") + f); };
+    g_tutorialHooks.fontSize = [](int s) { log->push_back("size " + std::to_string(s)); };
+    g_tutorialHooks.fontStyle = [](int b, int i) { log->push_back("style " + std::to_string(b) + std::to_string(i)); };
+    InstallTextTool(&font);   // again, over the reset document hooks
+    SetNewDocumentDefaults(200, 100, 0, "Untitled");
+    Document* doc = CreateDocument(nullptr);
+    ASSERT_NE(doc, nullptr);
+
+    // choosing the text tool gives a lesson the whole font, face first
+    paint::ToolBoxCommand(paint::kCmdText);
+    OptionBox* box = Options();
+    ASSERT_EQ(box->Panel(), OptionPanel::Text);
+    EXPECT_EQ(fonts, (std::vector<std::string>{"face Arial", "style 00", "size 12"}));
+    fonts.clear();
+
+    // the panel's changes are the tool's font at once, and a running insertion point shows them
+    ASSERT_TRUE(StartCanvasText(doc, 10, 10));
+    TypeCanvasText('a');
+    const int32_t smallHeight = doc->overlay ? doc->overlay->height : 0;
+    auto* size = dynamic_cast<widgets::NumberEntry*>(box->Control(kOptFontSize));
+    ASSERT_NE(size, nullptr);
+    size->Focus();
+    Type("48\r");
+    EXPECT_EQ(CurrentTextFont().size, 48);
+    ASSERT_NE(doc->overlay, nullptr);
+    EXPECT_GT(doc->overlay->height, smallHeight) << "the insertion point redraws in the new size";
+    Type("b");
+    EXPECT_EQ(CanvasText(), "ab") << "after Enter the typing goes on where it was";
+    Click(Middle(box->Control(kOptBold)->AbsoluteRect()));
+    EXPECT_TRUE(CurrentTextFont().bold);
+    auto* face = dynamic_cast<widgets::TextEntry*>(box->Control(kOptFontFace));
+    ASSERT_NE(face, nullptr);
+    face->Focus();
+    Type("times new roman");
+    EXPECT_STREQ(CurrentTextFont().face, "Arial") << "a face is not looked up half typed";
+    // leaving the field takes the face, in the system's spelling
+    Click(Middle(box->Control(kOptItalic)->AbsoluteRect()));
+    EXPECT_STREQ(CurrentTextFont().face, "Times New Roman");
+    EXPECT_EQ(face->Text(), "Times New Roman");
+    EXPECT_TRUE(CurrentTextFont().italic);
+    EXPECT_EQ(fonts, (std::vector<std::string>{"size 48", "style 10", "face Times New Roman", "style 11"}));
+    EXPECT_TRUE(CanvasTextActive()) << "changing the font keeps the text being typed";
+
+    // what the font dialog (or a lesson) changes shows on the panel at once
+    SetTextStyle(false, false, true);
+    SetTextSize(9);
+    SetTextFace("courier new");
+    EXPECT_FALSE(dynamic_cast<widgets::ToggleButton*>(box->Control(kOptBold))->Checked());
+    EXPECT_TRUE(dynamic_cast<widgets::ToggleButton*>(box->Control(kOptUnderline))->Checked());
+    EXPECT_EQ(size->Value(), 9);
+    EXPECT_EQ(face->Text(), "Courier New");
+    // and the panel opens the dialog for the whole list of faces
+    sent.clear();
+    Click(Middle(box->Control(kOptFontDialog)->AbsoluteRect()));
+    EXPECT_EQ(sent, std::vector<int>{kCmdTextFont});
+
+    DropCanvasText();
+    CloseDocument(doc);
+    ResetDocumentHooks();
+    ResetUndoUiHooks();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/box_commands.h"
 #include "app/document_desk.h"
 #include "app/edit_tools_box.h"
+#include "app/option_box.h"
 #include "app/picture_box.h"
 #include "app/selection_desk.h"
 #include "app/shortcuts.h"
@@ -19,6 +21,8 @@
 #include "document/document_core.h"
 #include "document/layer_commands.h"
 #include "document/undo.h"
+#include "paint/canvas_hooks.h"
+#include "paint/tool_state.h"
 #include "platform/headless/headless_host.h"
 #include "widgets/layers.h"
 #include "widgets/popup_menu.h"
@@ -169,6 +173,33 @@ TEST_F(BoxesTest, EachToolButtonSendsItsCommandAndStaysPressed)
         for (int i = 0; i < EditToolCount(); ++i)
             EXPECT_EQ(box->Button(i)->Latched(), i == expected);
     }
+}
+
+TEST_F(BoxesTest, TheBoxesTakeTheEnginesCallsAndKeepTheHandlersThatWereThere)
+{
+    static int told[4], syncs;
+    std::fill(std::begin(told), std::end(told), 0);
+    syncs = 0;
+    paint::ResetCanvasHooks();
+    paint::ResetToolState();
+    paint::g_canvasHooks.openOptionPanel = [](int32_t, int) { ++told[0]; };
+    paint::g_canvasHooks.selectBrushHead = [](int32_t, int) { ++told[1]; };
+    paint::g_canvasHooks.refreshColourBox = [] { ++told[2]; };
+    paint::g_canvasHooks.toolChanged = [](int32_t) { ++told[3]; };
+    CreateToolBoxes(&desk, 1024, 768, BoxSources{&recent});
+    InstallBoxHooks([] { ++syncs; });
+    InstallBoxHooks([] { syncs += 100; });   // again: the newest request, still one link per hook
+
+    paint::ToolBoxCommand(paint::kCmdAirbrush);
+    paint::g_canvasHooks.refreshColourBox();
+    EXPECT_EQ(told[0], 1) << "option panel";
+    EXPECT_EQ(told[1], 1) << "brush head";
+    EXPECT_EQ(told[2], 1) << "colour box";
+    EXPECT_EQ(told[3], 1) << "tool changed";
+    EXPECT_EQ(syncs, 200) << "the tool change and the colours ask the boxes to catch up";
+    EXPECT_EQ(Options()->Panel(), OptionPanel::Brush);
+    EXPECT_EQ(EditTools()->ActiveButton(), EditToolOfCommand(paint::kCmdAirbrush));
+    paint::ResetCanvasHooks();
 }
 
 TEST_F(BoxesTest, PictureCommandsWaitForAPictureAndUndoFollowsTheHistory)
