@@ -1,6 +1,5 @@
-// lessongen PROGRAM_DIR: the lessons that ship, painted with the painting engine while the tutorial
-// recorder records them, into PROGRAM_DIR\glib\tutor\ (km1.tur to km3.tur with their thumbnails).
-// The papers of PROGRAM_DIR\paper\ must be there already (assetgen draws them).
+// The lessons that ship, painted with the painting engine while the tutorial recorder records them
+// (see lessons.h):
 //   km1  a landscape in washes on watercolour paper: sky, clouds, far hills, a meadow, a lake kept
 //        inside a selection, trees on a layer of their own
 //   km2  an oil still life: a dark ground, a table, a bowl and three fruits with their lights
@@ -15,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/lessons.h"
 #include "chainstore/chainstore.h"
 #include "document/compose.h"
 #include "document/document.h"
@@ -328,17 +328,26 @@ bool WriteLesson(const std::string& programDir, const std::string& name, int32_t
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace assets {
+
+bool WriteShippedLesson(const std::string& programDir, int number)
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lessongen PROGRAM_DIR\n");
-        return 2;
-    }
-    const std::string dir = argv[1];
     std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(dir) / "glib" / "tutor", ec);
-    bool ok = WriteLesson(dir, "km1", 600, 420, 11, Landscape);
-    ok = WriteLesson(dir, "km2", 520, 400, 22, StillLife) && ok;
-    ok = WriteLesson(dir, "km3", 480, 400, 33, Sketch) && ok;
-    return ok ? 0 : 1;
+    std::filesystem::create_directories(std::filesystem::path(programDir) / "glib" / "tutor", ec);
+    switch (number) {
+    case 1: return WriteLesson(programDir, "km1", 600, 420, 11, Landscape);
+    case 2: return WriteLesson(programDir, "km2", 520, 400, 22, StillLife);
+    case 3: return WriteLesson(programDir, "km3", 480, 400, 33, Sketch);
+    default: return false;
+    }
 }
+
+bool WriteShippedLessons(const std::string& programDir)
+{
+    bool ok = true;
+    for (int n = 1; n <= kShippedLessons; ++n)
+        ok = WriteShippedLesson(programDir, n) && ok;
+    return ok;
+}
+
+}  // namespace assets
