@@ -9,6 +9,7 @@
 #include "document/layer_change.h"
 #include "document/layer_commands.h"
 #include "platform/window_host.h"
+#include "widgets/dialog_frame.h"
 #include "widgets/drop_button.h"
 #include "widgets/events.h"
 #include "widgets/image_button.h"
@@ -272,7 +273,7 @@ public:
           edit_(edit)
     {
         fill_ = 0xF6F3EC;
-        const int32_t w = r.Width(), h = r.Height();
+        const int32_t w = r.Width();
         const bool shadow = IsShadow(edit.slot);
         auto* on = new widgets::CheckBox({16, 30, 200, 50}, "Show the effect", edit.enabled);
         on->SetId(kOn);
@@ -302,10 +303,7 @@ public:
         AddChild(new widgets::TextLabel({16, y + 4, 80, y + 22}, "Colour", 0x1F2A3A, 15));
         swatch_ = new Swatch({84, y, 124, y + 24}, EditColour(edit_));
         AddChild(swatch_);
-        AddChild(new widgets::ImageButton({w - 200, h - 40, w - 112, h - 12}, "msgyes.img", "msgyesd.img", nullptr,
-                                          "OK", widgets::kCmdConfirm, "Keep the effect"));
-        AddChild(new widgets::ImageButton({w - 100, h - 40, w - 12, h - 12}, "msgc.img", "msgcd.img", nullptr,
-                                          "Cancel", widgets::kCmdCancel, "Put the layer back as it was"));
+        widgets::AddConfirmButtons(this, "Keep the effect", "Put the layer back as it was");
         // opening the dialog asks for the effect: it shows at once
         PreviewEffect(doc_, original_, edit_);
     }
@@ -408,8 +406,7 @@ void OpenEffectDialog(Document* doc, int command)
     delete retired;
     retired = nullptr;
     const int32_t w = 380, h = IsShadow(slot) ? 390 : 264;
-    const int32_t sw = platform::Host() ? platform::Host()->ScreenWidth() : 1024;
-    const int32_t sh = platform::Host() ? platform::Host()->ScreenHeight() : 768;
+    const int32_t sw = widgets::ScreenWidthOrDefault(), sh = widgets::ScreenHeightOrDefault();
     // to the right of the middle, so that the picture it changes stays in view
     const int32_t x = std::max(0, std::min(sw - w - 20, sw / 2 + 60)), y = std::max(0, (sh - h) / 2);
     openDialog = new EffectDialog({x, y, x + w, y + h}, doc, StartEffectEdit(doc->current, slot));

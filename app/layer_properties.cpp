@@ -7,8 +7,8 @@
 
 #include "document/document_hooks.h"
 #include "document/layer_change.h"
-#include "platform/window_host.h"
 #include "widgets/drop_button.h"
+#include "widgets/dialog_frame.h"
 #include "widgets/events.h"
 #include "widgets/image_button.h"
 #include "widgets/layers.h"
@@ -77,7 +77,7 @@ public:
         : Widget(r), ToolWindow(r, "Layer Properties"), doc_(doc), settings_(CurrentLayerSettings(doc))
     {
         fill_ = 0xF6F3EC;
-        const int32_t w = r.Width(), h = r.Height();
+        const int32_t w = r.Width();
         AddChild(new widgets::TextLabel({16, 34, 90, 52}, "Name", 0x1F2A3A, 15));
         name_ = new widgets::TextEntry({90, 30, w - 16, 56}, settings_.name, kLayerNameSize - 1, "The layer's name");
         name_->SetId(kName);
@@ -93,11 +93,7 @@ public:
         auto* visible = new widgets::CheckBox({16, 144, 220, 164}, "Show the layer", settings_.visible);
         visible->SetId(kVisible);
         AddChild(visible);
-        ok_ = new widgets::ImageButton({w - 200, h - 40, w - 112, h - 12}, "msgyes.img", "msgyesd.img", nullptr, "OK",
-                                       widgets::kCmdConfirm);
-        AddChild(ok_);
-        AddChild(new widgets::ImageButton({w - 100, h - 40, w - 12, h - 12}, "msgc.img", "msgcd.img", nullptr,
-                                          "Cancel", widgets::kCmdCancel));
+        ok_ = widgets::AddConfirmButtons(this, "Give the layer these settings", "Leave the layer as it was").ok;
     }
 
     void Opened() override { name_->Focus(); }
@@ -176,11 +172,7 @@ void OpenLayerProperties(Document* doc)
         return;
     delete retired;
     retired = nullptr;
-    const int32_t w = 360, h = 226;
-    const int32_t sw = platform::Host() ? platform::Host()->ScreenWidth() : 1024;
-    const int32_t sh = platform::Host() ? platform::Host()->ScreenHeight() : 768;
-    const int32_t x = (sw - w) / 2, y = (sh - h) / 2;
-    openDialog = new PropertiesDialog({x, y, x + w, y + h}, doc);
+    openDialog = new PropertiesDialog(widgets::CentredOnScreen(360, 226), doc);
     widgets::OpenDialog(openDialog);
 }
 

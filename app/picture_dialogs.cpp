@@ -5,6 +5,7 @@
 
 #include "app/anchor_grid.h"
 #include "document/picture_commands.h"
+#include "widgets/dialog_frame.h"
 #include "widgets/events.h"
 #include "widgets/image_button.h"
 #include "widgets/messages.h"
@@ -46,11 +47,7 @@ public:
             AddChild(new widgets::TextLabel({172, row.y + 3, 240, row.y + 21}, "pixels", kInk, 15));
             (row.id == kWidth ? width_ : height_) = field;
         }
-        const int32_t w = r.Width(), h = r.Height();
-        AddChild(new widgets::ImageButton({w - 200, h - 40, w - 112, h - 12}, "msgyes.img", "msgyesd.img", nullptr,
-                                          "OK", widgets::kCmdConfirm));
-        AddChild(new widgets::ImageButton({w - 100, h - 40, w - 12, h - 12}, "msgc.img", "msgcd.img", nullptr,
-                                          "Cancel", widgets::kCmdCancel));
+        widgets::AddConfirmButtons(this, "Give the picture this size", "Leave the picture as it was");
     }
 
     // The width is ready to be typed over.
@@ -151,22 +148,16 @@ private:
     bool constrain_ = true;
 };
 
-widgets::Rect Centred(int32_t w, int32_t h, int screenWidth, int screenHeight)
-{
-    const int32_t x = (screenWidth - w) / 2, y = (screenHeight - h) / 2;
-    return {x, y, x + w, y + h};
-}
-
 }  // namespace
 
 widgets::Container* NewCanvasSizeDialog(Document* doc, int screenWidth, int screenHeight, void (*done)())
 {
-    return doc ? new CanvasSizeDialog(Centred(320, 254, screenWidth, screenHeight), doc, done) : nullptr;
+    return doc ? new CanvasSizeDialog(widgets::CentredIn(320, 254, screenWidth, screenHeight), doc, done) : nullptr;
 }
 
 widgets::Container* NewImageSizeDialog(Document* doc, int screenWidth, int screenHeight, void (*done)())
 {
-    return doc ? new ImageSizeDialog(Centred(320, 204, screenWidth, screenHeight), doc, done) : nullptr;
+    return doc ? new ImageSizeDialog(widgets::CentredIn(320, 204, screenWidth, screenHeight), doc, done) : nullptr;
 }
 
 }  // namespace app

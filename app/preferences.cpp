@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "widgets/dialog_frame.h"
 #include "widgets/events.h"
 #include "widgets/image_button.h"
 #include "widgets/message_box.h"
@@ -184,11 +185,7 @@ public:
             AddChild(new widgets::ImageButton({x2 - 88, 190, x2, 218}, "msgno.img", "msgnod.img", nullptr, "Default",
                                               kCmdDefaultWallpaper));
         }
-        int32_t w = r.Width(), h = r.Height();
-        AddChild(new widgets::ImageButton({w - 200, h - 40, w - 112, h - 12}, "msgyes.img", "msgyesd.img", nullptr,
-                                          "OK", widgets::kCmdConfirm));
-        AddChild(new widgets::ImageButton({w - 100, h - 40, w - 12, h - 12}, "msgc.img", "msgcd.img", nullptr,
-                                          "Cancel", widgets::kCmdCancel));
+        widgets::AddConfirmButtons(this, "Keep these settings", "Leave the settings as they were");
     }
 
     int Notify(int id, int event, int value) override
@@ -273,8 +270,8 @@ widgets::Container* NewPreferencesDialog(GeneralOptions* options, int screenWidt
                                          void (*done)(bool, const PreferenceEffects&), const WallpaperChoice* wallpaper)
 {
     const Layout l = Measure();
-    int32_t x = (screenWidth - l.width) / 2, y = (screenHeight - l.height) / 2;
-    return new PreferencesDialog({x, y, x + l.width, y + l.height}, l, options, done, wallpaper);
+    return new PreferencesDialog(widgets::CentredIn(l.width, l.height, screenWidth, screenHeight), l, options, done,
+                                 wallpaper);
 }
 
 }  // namespace app

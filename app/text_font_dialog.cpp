@@ -7,7 +7,7 @@
 
 #include "app/text_tool.h"
 #include "platform/text.h"
-#include "platform/window_host.h"
+#include "widgets/dialog_frame.h"
 #include "widgets/events.h"
 #include "widgets/image_button.h"
 #include "widgets/layers.h"
@@ -137,7 +137,7 @@ public:
     TextFontDialog(const Rect& r) : Widget(r), ToolWindow(r, "Text Font"), font_(CurrentTextFont())
     {
         fill_ = 0xF6F3EC;
-        const int32_t w = r.Width(), h = r.Height();
+        const int32_t w = r.Width();
         std::vector<std::string> faces = platform::FontFaces();
         const std::string face = AvailableFace(font_.face);
         if (std::find(faces.begin(), faces.end(), face) == faces.end())
@@ -173,10 +173,7 @@ public:
         sample_ = new FontSample({16, lr.bottom + 14, w - 16, lr.bottom + 70});
         AddChild(sample_);
         sample_->Set(font_);
-        AddChild(new widgets::ImageButton({w - 200, h - 40, w - 112, h - 12}, "msgyes.img", "msgyesd.img", nullptr,
-                                          "OK", widgets::kCmdConfirm));
-        AddChild(new widgets::ImageButton({w - 100, h - 40, w - 12, h - 12}, "msgc.img", "msgcd.img", nullptr,
-                                          "Cancel", widgets::kCmdCancel));
+        widgets::AddConfirmButtons(this, "Type with this font", "Keep the font as it was");
     }
 
     int Notify(int id, int event, int value) override
@@ -245,11 +242,7 @@ void OpenTextFontDialog()
         return;
     delete retired;
     retired = nullptr;
-    const int32_t w = 420, h = 394;
-    const int32_t sw = platform::Host() ? platform::Host()->ScreenWidth() : 1024;
-    const int32_t sh = platform::Host() ? platform::Host()->ScreenHeight() : 768;
-    const int32_t x = (sw - w) / 2, y = (sh - h) / 2;
-    openDialog = new TextFontDialog({x, y, x + w, y + h});
+    openDialog = new TextFontDialog(widgets::CentredOnScreen(420, 394));
     widgets::OpenDialog(openDialog);
 }
 
