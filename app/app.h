@@ -27,6 +27,7 @@ constexpr UINT kMsgRestoreCursor = WM_USER + 101;   // 1125
 constexpr UINT kMsgRefreshBoxes = WM_USER + 112;    // 1136
 constexpr UINT kMsgSyncBoxes = WM_USER + 113;       // the tool boxes catch up with a change made elsewhere
 constexpr UINT kMsgTutorWake = WM_USER + 120;       // the tutorial player has news for the interface
+constexpr UINT kMsgInterfaceTask = WM_USER + 121;   // sent: work of the player's thread (interface_thread.h)
 
 // Timers of the main window.
 constexpr UINT_PTR kTimerSplash = 1;

@@ -12,6 +12,7 @@
 #include "app/tutor_commands.h"
 #include "app/selection_desk.h"
 #include "app/cursor3d.h"
+#include "app/interface_thread.h"
 #include "app/shortcuts.h"
 #include "app/text_font_dialog.h"
 #include "app/text_tool.h"
@@ -191,6 +192,11 @@ void OnTimer(HWND, UINT_PTR id)
 
 LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp)
 {
+    // the lesson player's thread waits for this work: no dialog or box may hold it back
+    if (msg == kMsgInterfaceTask) {
+        reinterpret_cast<InterfaceTask>(wp)(reinterpret_cast<void*>(lp));
+        return 0;
+    }
     if (msg == WM_ACTIVATE) {
         if (LOWORD(wp) != WA_INACTIVE)
             InvalidateRect(wnd, nullptr, FALSE);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/interface_thread.h"
 #include "document/compose.h"
 #include "document/document_hooks.h"
 #include "document/layer.h"
@@ -19,6 +20,7 @@
 #include "raster/block_ops.h"
 #include "raster/text_mask.h"
 #include "select/layer_edit.h"
+#include "tutor/tutor_seam.h"
 #include "widgets/keyboard.h"
 #include "widgets/text_edit.h"
 
@@ -274,8 +276,56 @@ void RecordFont(bool face, bool style, bool size)
         g_tutorialHooks.fontSize(f.size);
 }
 
-void EndHook(Document*) { CommitCanvasText(); }
-void StartHook(Document* doc, int32_t x, int32_t y) { StartCanvasText(doc, x, y); }
+// The canvas handlers run on the lesson player's thread while a lesson plays; the insertion point
+// is the interface thread's.
+void EndHook(Document*)
+{
+    RunOnInterfaceThread([] { CommitCanvasText(); });
+}
+void StartHook(Document* doc, int32_t x, int32_t y)
+{
+    RunOnInterfaceThread([=] { StartCanvasText(doc, x, y); });
+}
+
+// What a lesson replays: its typed keys and font records, and the font its start remembers.
+void LessonKey(uint32_t c)
+{
+    RunOnInterfaceThread([=] { TypeCanvasText(static_cast<int>(c)); });
+}
+void LessonFace(const char* face)
+{
+    RunOnInterfaceThread([=] { SetTextFace(face); });
+}
+void LessonSize(int size)
+{
+    RunOnInterfaceThread([=] { SetTextSize(size); });
+}
+void LessonStyle(int bold, int italic)
+{
+    RunOnInterfaceThread([=] { SetTextStyle(bold != 0, italic != 0, Font().underline != 0); });
+}
+void LessonFont(int* bold, int* italic, int* size, char face[80])
+{
+    RunOnInterfaceThread([=] {
+        const TextFont& f = Font();
+        *bold = f.bold;
+        *italic = f.italic;
+        *size = f.size;
+        const size_t n = std::min<size_t>(std::strlen(f.face), 79);
+        std::memcpy(face, f.face, n);
+        face[n] = '\0';
+    });
+}
+
+// The tutorial seam's entries before the text tool took them, given back when it goes.
+struct LessonEntries {
+    void (*textKey)(uint32_t);
+    void (*setFontFace)(const char*);
+    void (*setFontSize)(int);
+    void (*setFontStyle)(int, int);
+    void (*font)(int*, int*, int*, char[80]);
+};
+LessonEntries earlierLessonEntries{};
 
 void Closing(Document* doc)
 {
@@ -326,6 +376,15 @@ void InstallTextTool(TextFont* f)
         earlierRefreshOverlay = g_documentHooks.refreshOverlay;
         g_documentHooks.refreshOverlay = RefreshOverlay;
     }
+    tutor::TutorSeam& t = tutor::g_tutorSeam;
+    if (t.textKey != LessonKey) {
+        earlierLessonEntries = {t.textKey, t.setFontFace, t.setFontSize, t.setFontStyle, t.font};
+        t.textKey = LessonKey;
+        t.setFontFace = LessonFace;
+        t.setFontSize = LessonSize;
+        t.setFontStyle = LessonStyle;
+        t.font = LessonFont;
+    }
 }
 
 void ReleaseTextTool()
@@ -337,6 +396,14 @@ void ReleaseTextTool()
         g_documentHooks.currentDocumentChanged = earlierCurrentChanged;
     if (g_documentHooks.refreshOverlay == RefreshOverlay)
         g_documentHooks.refreshOverlay = earlierRefreshOverlay;
+    tutor::TutorSeam& t = tutor::g_tutorSeam;
+    if (t.textKey == LessonKey) {
+        t.textKey = earlierLessonEntries.textKey;
+        t.setFontFace = earlierLessonEntries.setFontFace;
+        t.setFontSize = earlierLessonEntries.setFontSize;
+        t.setFontStyle = earlierLessonEntries.setFontStyle;
+        t.font = earlierLessonEntries.font;
+    }
     font = nullptr;
 }
 

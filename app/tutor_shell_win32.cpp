@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/app.h"
+#include "app/interface_thread.h"
 #include "app/tutor_commands.h"
 #include "app/tutor_shell.h"
 #include "widgets/container.h"
@@ -70,6 +71,15 @@ void WakeInterface()
         PostMessageA(mainWindow, kMsgTutorWake, 0, 0);
 }
 
+// Sent, not posted: the player's thread waits until the interface thread has done the work.
+void RunTask(InterfaceTask task, void* data)
+{
+    if (mainWindow)
+        SendMessageA(mainWindow, kMsgInterfaceTask, reinterpret_cast<WPARAM>(task), reinterpret_cast<LPARAM>(data));
+    else
+        task(data);
+}
+
 void RefreshArea(const platform::Rect& area) { RefreshScreen(&area); }
 
 void PlayingChanged(bool playing) { tutorialPlaying = playing; }
@@ -81,6 +91,7 @@ void InstallTutorShell(widgets::Container* desk, int screenWidth, int screenHeig
     const TutorDialogs dialogs{OpenLesson,   ExportLesson,  ImportLesson, CopyLesson,    SystemMessage,
                                PumpMessages, WakeInterface, RefreshArea,  PlayingChanged};
     InstallTutorials(desk, ProgramDir(), screenWidth, screenHeight, dialogs);
+    SetInterfaceRunner(RunTask);
 }
 
 }  // namespace app
