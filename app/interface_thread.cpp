@@ -13,9 +13,12 @@ void SetInterfaceRunner(InterfaceRunner r) { runner = r; }
 
 void RunOnInterfaceThread(InterfaceTask task, void* data)
 {
-    if (runner && tutor::OnPlaybackThread())
+    if (runner && tutor::OnPlaybackThread()) {
+        // the interface draws what it does; the record holds the screen for the worker otherwise
+        tutor::LendScreen();
         runner(task, data);
-    else
+        tutor::TakeScreenBack();
+    } else
         task(data);
 }
 

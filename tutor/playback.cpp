@@ -173,6 +173,22 @@ void EndRecord()
     g_holdsScreen = false;
 }
 
+}  // namespace
+
+void LendScreen()
+{
+    if (g_holdsScreen)
+        platform::ReleaseNamedMutex(g.screen);
+}
+
+void TakeScreenBack()
+{
+    if (g_holdsScreen)
+        g_holdsScreen = platform::WaitFor(g.screen, kLockWait) == platform::WaitResult::Signalled;
+}
+
+namespace {
+
 void OldStrokeBegins()
 {
     if (g.pause && !g.workerHoldsPause)

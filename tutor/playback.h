@@ -47,6 +47,10 @@ void ReleasePlayback();
 // True on the worker's own thread (what it asks of the interface must then go through the
 // interface thread).
 bool OnPlaybackThread();
+// Worker: a record runs with the screen mutex held; while the worker waits for work it handed to
+// the interface thread, the interface must be able to draw, so the mutex is let go and taken back.
+void LendScreen();
+void TakeScreenBack();
 
 // How many playbacks have started so far: whether a request started one, even one so short that it
 // is over already.
