@@ -295,8 +295,12 @@ LessonLibrary::LessonLibrary(int32_t x, int32_t y)
                                                     "tutbtn.img", "tutbtnd.img", "tutbtnx.img", b.caption, b.command));
         by += kLibraryStep;
     }
-    for (widgets::ImageButton* b : buttons_)
+    for (widgets::ImageButton* b : buttons_) {
+        // a caption the face cannot hold whole ("Recreate" in some system fonts) takes a smaller size
+        if (b->CaptionWidth() > kLibraryWidth - 8)
+            b->SetCaptionFont(13, true);
         AddChild(b);
+    }
     shown_ = 0;
     UpdateButtons();
 }
