@@ -2,6 +2,7 @@
 new lesson, a lesson played from the library painting the picture, and the ends that must never
 hang: Pause then Stop at the slowest speed, Stop of a re-creation (which goes on recording, and
 its Stop saves it back), and quitting the program while a lesson plays."""
+import math
 import os
 import shutil
 import tempfile
@@ -17,6 +18,16 @@ PANEL = (232, 236, 241)
 BOX = (100, 100)            # the tutorial box's default place
 LIBRARY = (100, 170)        # the lesson library opens under it
 CANVAS = (213, 194)         # where the 600 x 400 picture's top-left pixel lands at 1024 x 768
+
+
+# the canvas of the first picture, within the frame of its window
+CANVAS_AREA = (CANVAS[0] + 4, CANVAS[1] + 14, CANVAS[0] + 596, CANVAS[1] + 396)
+
+
+def differing(a, b, box):
+    """Pixels of the box that differ between two screenshots."""
+    x0, y0, x1, y1 = box
+    return sum(1 for y in range(y0, y1) for x in range(x0, x1) if a.pixel(x, y) != b.pixel(x, y))
 
 
 def at(dx, dy):
@@ -121,14 +132,29 @@ def run(s):
     assert reddish(img.pixel(*RECORD)), f"Record is not there to use: {img.pixel(*RECORD)}"
     assert greyish(img.pixel(*STOP)), "Stop can be used with nothing to stop"
 
-    # Record, then Stop: a new lesson km1.tur with its thumbnail, listed first
+    # Record a stroke painted with the mouse, then Stop: a new lesson km1.tur with its thumbnail,
+    # listed first
     s.click(*RECORD)
     assert wait_until(lambda: not reddish(s.screenshot("recording.png").pixel(*RECORD)), 5), \
         "Record did not start a recording"
+    s.drag([(CANVAS[0] + 60 + i * 12, CANVAS[1] + 120 + int(40 * math.sin(i / 3))) for i in range(30)], pause=0.03)
+    time.sleep(1)
+    painted = s.screenshot("stroke.png")
     s.click(*STOP)
     assert wait_until(lambda: os.path.exists(os.path.join(lessons, "km1.tur")), 10), "Stop wrote no lesson"
     assert os.path.exists(os.path.join(lessons, "km1.thm")), "the new lesson has no thumbnail"
     assert wait_until(lambda: box_idle(s), 5), "the box did not return to idle"
+
+    # the stroke undone, then played back from the library: the same pixels where it was painted
+    s.key("ctrl+z")
+    assert wait_until(lambda: differing(s.screenshot("undone.png"), painted, CANVAS_AREA) > 100, 5), \
+        "the stroke was not undone"
+    choose(s, 0)
+    s.click(*PLAY_BUTTON)
+    assert wait_until(lambda: differing(s.screenshot("replayed.png"), painted, CANVAS_AREA) == 0, 15), \
+        f"the played lesson differs from the painted stroke in " \
+        f"{differing(s.screenshot('replayed.png'), painted, CANVAS_AREA)} pixels"
+    assert wait_until(lambda: box_idle(s), 10), "the box did not return to idle after the stroke"
 
     # the lessons: km1, long, red; red plays from the library and paints its square
     choose(s, 2)
