@@ -13,7 +13,6 @@
 #include "app/document_window.h"
 #include "app/shell_seams.h"
 #include "app/tutor_panel.h"
-#include "app/tutor_text_link.h"
 #include "chainstore/chainstore.h"
 #include "document/document_hooks.h"
 #include "document/undo.h"
@@ -200,7 +199,6 @@ void InstallSeam()
         t.systemMessage = g_dialogs.systemMessage;
     if (g_dialogs.pumpMessages)
         t.pumpMessages = g_dialogs.pumpMessages;
-    InstallTutorTextLink();
     // What painting on the player's thread asks of the screen goes through the interface thread.
     g_desk_hooks = g_documentHooks;
     g_documentHooks.presentRect = DeferredRect;
