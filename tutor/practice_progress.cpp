@@ -3,8 +3,10 @@
 #include <array>
 #include <cstdio>
 
+#include "chainstore/chainstore.h"
 #include "platform/files.h"
 #include "platform/safefile/safe_file.h"
+#include "tutor/practice_strokes.h"
 
 namespace tutor {
 namespace {
@@ -153,6 +155,22 @@ std::string ProgressLine(const PracticeCounts& c)
     return std::to_string(done) + " of " + Plural(c.strokes, "stroke:", "strokes:") + " " +
            std::to_string(c.firstTry) + " at the first try, " + std::to_string(c.withHints) + " with hints, " +
            std::to_string(c.shown) + " shown";
+}
+
+std::string LessonProgressLine(const std::string& lessonPath)
+{
+    PracticeProgress kept;
+    if (ReadProgress(lessonPath, LessonFileBytes(lessonPath), &kept) == ProgressState::Kept)
+        return ProgressLine(CountOutcomes(kept.outcomes));
+    unsigned char* chain = PT_ReadBlockLink(platform::HostPath(lessonPath).c_str());
+    if (!chain)
+        return "";
+    std::vector<StrokeOutcome> none;
+    for (const LessonStroke& stroke : ExtractStrokes(chain))
+        none.push_back(stroke.practicable ? StrokeOutcome::NotYet : StrokeOutcome::Played);
+    PT_FreeBlockLink(chain);
+    const PracticeCounts counts = CountOutcomes(none);
+    return counts.strokes ? ProgressLine(counts) : "Nothing to practise";
 }
 
 }  // namespace tutor

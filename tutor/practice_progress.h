@@ -58,4 +58,9 @@ uint32_t LessonFileBytes(const std::string& lessonPath);
 // 1 shown"; "12 strokes to practise" before any was practised.
 std::string ProgressLine(const PracticeCounts& counts);
 
+// The line the library shows beside a lesson: the progress kept for this version of the lesson, or
+// else how many strokes there are to practise ("Nothing to practise" for a lesson of fills and
+// shapes only); "" for a file that is no lesson.
+std::string LessonProgressLine(const std::string& lessonPath);
+
 }  // namespace tutor

@@ -366,6 +366,8 @@ TEST_F(PracticeSessionTest, ProgressOfAScriptedSessionIsKeptBesideTheLesson)
     ASSERT_EQ(PT_WriteBlockLink(Chain(), lesson.c_str()), 1);
     const uint32_t bytes = LessonFileBytes(lesson);
     ASSERT_GT(bytes, 0u);
+    // the library's line counts the brush strokes only, not the bucket's click
+    EXPECT_EQ(LessonProgressLine(lesson), "3 strokes to practise");
 
     PracticeSession s;
     std::string why;
@@ -383,6 +385,7 @@ TEST_F(PracticeSessionTest, ProgressOfAScriptedSessionIsKeptBesideTheLesson)
     EXPECT_EQ(read.strictness, Strictness::Relaxed);
     const PracticeCounts c = CountOutcomes(read.outcomes);
     EXPECT_EQ(ProgressLine(c), "2 of 3 strokes: 1 at the first try, 1 with hints, 0 shown");
+    EXPECT_EQ(LessonProgressLine(lesson), ProgressLine(c));
     EXPECT_EQ(ResumeStroke(read.outcomes), 4u);
 
     // Taken up again: the kept outcomes stay, the learner goes on at stroke 4.
@@ -403,6 +406,8 @@ TEST_F(PracticeSessionTest, ProgressOfAScriptedSessionIsKeptBesideTheLesson)
     EXPECT_EQ(ReadProgress(lesson, bytes, &read), ProgressState::None);
     EXPECT_TRUE(ForgetProgress(lesson));
     EXPECT_EQ(ProgressLine(CountOutcomes(std::vector<StrokeOutcome>(3))), "3 strokes to practise");
+    EXPECT_EQ(LessonProgressLine(lesson), "3 strokes to practise");
+    EXPECT_EQ(LessonProgressLine(folder.File("missing.tur")), "");
 }
 
 TEST(PracticeProgressFile, DamagedFilesReadAsNoProgress)
