@@ -59,6 +59,7 @@ struct Playback {
 };
 
 Playback g;
+std::string g_lastLesson;
 thread_local bool t_onWorker = false;
 std::atomic<uint32_t> g_started{0};
 
@@ -334,6 +335,7 @@ void Play(const char* path)
 {
     if (RefusedWhileRecording() || !path)
         return;
+    g_lastLesson = path;
     if (TheSession().playing)
         Stop();
     ForgetLastPlayback();
@@ -367,6 +369,7 @@ int StartPlayback(const char* path)
 {
     if (RefusedWhileRecording() || !path)
         return 0;
+    g_lastLesson = path;
     Session& s = TheSession();
     if (s.playing)
         Stop();
@@ -546,6 +549,8 @@ int SeekPlayback(uint32_t stroke)
         return 0;
     return SeekTo(g.lesson, stroke);
 }
+
+std::string LastLesson() { return g_lastLesson; }
 
 bool PlaybackTimeline(uint32_t* position, uint32_t* strokes)
 {

@@ -66,6 +66,10 @@ bool PlaybackTimeline(uint32_t* position, uint32_t* strokes);
 // record, as Pause does, and goes on with Continue.  Nothing happens when no worker plays.
 void PauseAtNextRecord();
 
+// The lesson the last Play, Recreate or start of playback was asked for ("" before any): the lesson
+// the learner means when asking for a turn of their own.
+std::string LastLesson();
+
 // Closes the termination event if there is one (the session's chain was freed).
 void CloseTerminationEvent();
 
