@@ -28,6 +28,8 @@ bool DrawEffectStrips(const std::string& programDir);
 bool DrawSelectionSkins(const std::string& programDir);
 // The tutorial box's buttons and the pointer of a playing lesson under res\tools\.
 bool DrawTutorSkins(const std::string& programDir);
+// The tutorial box's "Your turn" button under res\tools\.
+bool DrawPracticeSkins(const std::string& programDir);
 // brisaloc.inf; lists the files in the folder, so the build runs it (as setupinf) after all staging.
 // An unchanged list leaves the file as it was.
 bool WriteSetupInf(const std::string& programDir);

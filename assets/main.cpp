@@ -26,6 +26,7 @@ int main(int argc, char** argv)
         {"effect strips", assets::DrawEffectStrips},
         {"selection skins", assets::DrawSelectionSkins},
         {"tutorial skins", assets::DrawTutorSkins},
+        {"practice skins", assets::DrawPracticeSkins},
         // brisaloc.inf is not drawn here: setupinf writes it once the whole folder is staged
     };
     int failures = 0;

@@ -76,9 +76,9 @@ void Lessons(ShapePainter& p)
 }
 
 // The library's captioned buttons: a blue face with a light top, its caption drawn by the button.
-bool CaptionFace(const std::string& dir)
+bool CaptionFace(const std::string& dir, int w, const std::string& name)
 {
-    const int w = 74, h = 24;
+    const int h = 24;
     bool ok = true;
     for (int state = 0; state < 3; ++state) {
         Canvas c(w, h, kPanel);
@@ -92,7 +92,7 @@ bool CaptionFace(const std::string& dir)
         p.Fill(Intersect(Grow(outer, -1), Box(0, 0, float(w), 3.0f)), kWhite, state == 1 ? 0.08f : 0.22f);
         Bitmap* b = c.ToBitmap();
         const char* suffix = state == 0 ? "" : state == 1 ? "d" : "x";
-        ok = Save(b, dir, std::string("res/tools/tutbtn") + suffix + ".img") && ok;
+        ok = Save(b, dir, "res/tools/" + name + suffix + ".img") && ok;
         DeletePic(b);
     }
     return ok;
@@ -135,7 +135,9 @@ bool DrawTutorSkins(const std::string& dir)
     ok = DrawBoxButton(dir, StopSquare, "stop", 32, 3, true) && ok;
     ok = DrawBoxButton(dir, OpenLesson, "file", 32, 3, true) && ok;
     ok = DrawBoxButton(dir, Lessons, "lessons", 32, 3, true) && ok;
-    ok = CaptionFace(dir) && ok;
+    ok = CaptionFace(dir, 74, "tutbtn") && ok;
+    // wider, for the longer captions of the library's practice row
+    ok = CaptionFace(dir, 132, "tutbtnw") && ok;
     ok = LessonPointer(dir) && ok;
     return ok;
 }
