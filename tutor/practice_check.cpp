@@ -216,6 +216,10 @@ std::string MissReason(const StrokeCheck& c)
 {
     if (c.pass || c.ignored)
         return {};
+    // A stroke painted away from the ghost is off the path above all, even when it also runs the
+    // other way or is shorter; one on the ghost that fails is told what else went wrong.
+    if (c.learnerToTeacher > c.tolerance)
+        return "Off the path: keep the stroke on the ghost.";
     if (!c.directionOk)
         return "Drawn the other way: start where the ghost starts.";
     if (!c.lengthOk)

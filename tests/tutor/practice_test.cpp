@@ -227,6 +227,12 @@ TEST(PracticeCheck, EachMeasureCatchesItsOwnFault)
     EXPECT_GT(early.missed[0].first, 0.5);
     EXPECT_EQ(early.missed[0].second, 1.0);
     EXPECT_EQ(MissReason(early), "Too short: carry the stroke on to the end of the ghost.");
+    // Far from the ghost, running across it the other way: the path is what is wrong.
+    std::vector<StrokePoint> away = Reversed(Arc());
+    for (StrokePoint& p : away)
+        p.y += 200;
+    EXPECT_EQ(MissReason(CheckStroke(Arc(), false, away, false, width, Strictness::Relaxed)),
+              "Off the path: keep the stroke on the ghost.");
 
     // Pressure counts only when both strokes come from a stylus.
     const auto rising = WithPressure(Arc(), true), falling = WithPressure(Arc(), false);
