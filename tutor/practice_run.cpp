@@ -150,6 +150,9 @@ void PlayUntil(uint32_t stopAt)
     s.playing = true;
     RunPlayer(g.player, stopAt ? StopHere : nullptr);
     s.playing = false;
+    // The lesson's pointer showed where the records painted; on the learner's turn the learner's own
+    // pointer is the one that counts.
+    g_tutorSeam.endPointer();
     if (!StopHere())
         g.atEnd = true;   // the chain ended (or ended inside a damaged record)
     // The undo records just pushed point into a chain no playback winds.
@@ -338,6 +341,12 @@ int PracticeAgain(const char* lessonPath, Strictness strictness)
 }
 
 void StopPractice() { End(false); }
+
+void ChangePracticeStrictness(Strictness strictness)
+{
+    if (g.active)
+        g.session.strictness = strictness;
+}
 
 void PracticeAfterCanvasInput()
 {

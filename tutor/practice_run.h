@@ -65,6 +65,9 @@ int PracticeAgain(const char* lessonPath, Strictness strictness);
 // stays as written.
 void StopPractice();
 
+// The learner chose another strictness: the strokes from now on are judged with it.
+void ChangePracticeStrictness(Strictness strictness);
+
 bool Practising();
 // The document practice paints on while it is open; null otherwise.  A stroke on another picture is
 // not judged, and closing the paper's window ends practice at the next canvas input.
