@@ -11,6 +11,7 @@
 #include "app/command_chain.h"
 #include "app/document_desk.h"
 #include "app/document_window.h"
+#include "app/practice_buttons.h"
 #include "app/shell_seams.h"
 #include "app/tutor_panel.h"
 #include "chainstore/chainstore.h"
@@ -20,6 +21,7 @@
 #include "tutor/old_lessons.h"
 #include "tutor/paint_link.h"
 #include "tutor/playback.h"
+#include "tutor/practice_run.h"
 #include "tutor/recorder.h"
 #include "tutor/session.h"
 #include "tutor/tutor_seam.h"
@@ -245,9 +247,14 @@ bool HasExtension(const std::string& path, const char* ext)
     return true;
 }
 
+// Recording or playing a lesson would paint on the practice paper and judge nothing: practice ends
+// first.
+void LeavePractice() { tutor::StopPractice(); }
+
 // Record: a new lesson of the current picture's size.
 void Record()
 {
+    LeavePractice();
     Document* doc = CurrentDocument();
     if (!doc || tutor::TheSession().recording || tutor::TheSession().playing)
         return;
@@ -259,6 +266,7 @@ void OpenFile()
     char path[kPathSize] = {};
     if (!g_dialogs.openLesson || !g_dialogs.openLesson(path, sizeof path))
         return;
+    LeavePractice();
     MarkModified();
     tutor::g_tutorSeam.setBoxState(tutor::kBoxPlaying);
     tutor::Play(path);
@@ -312,6 +320,7 @@ void ImportLesson()
         return;
     }
     RefreshLessons();
+    LeavePractice();
     tutor::g_tutorSeam.setBoxState(tutor::kBoxPlaying);
     const uint32_t before = tutor::PlaybacksStarted();
     tutor::RequestThumbnail(tutor::ThumbnailPath(to));
@@ -328,6 +337,7 @@ void OpenEntry(const std::string& path)
 {
     if (tutor::TheSession().recording || tutor::TheSession().playing)
         return;
+    LeavePractice();
     unsigned char* chain = PT_ReadBlockLink(platform::HostPath(path).c_str());
     if (!chain)
         return;
@@ -428,6 +438,7 @@ int TutorCommand(int command, intptr_t parameter)
         ImportLesson();
         return 1;
     case kCmdLibraryRecreate: {
+        LeavePractice();
         const uint32_t before = tutor::PlaybacksStarted();
         if (!Chosen().empty())
             tutor::Recreate(Chosen().c_str());
@@ -435,6 +446,7 @@ int TutorCommand(int command, intptr_t parameter)
         return 1;
     }
     case kCmdLibraryPlay: {
+        LeavePractice();
         const uint32_t before = tutor::PlaybacksStarted();
         if (!Chosen().empty())
             tutor::Play(Chosen().c_str());
@@ -455,7 +467,7 @@ int TutorCommand(int command, intptr_t parameter)
         }
         return 1;
     }
-    return 0;
+    return PracticeCommand(command, parameter);
 }
 
 void TutorInterfaceWake()

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <cstring>
 
+#include "app/practice_buttons.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "raster/bmp_file.h"
 #include "tutor/player.h"
+#include "tutor/practice_progress.h"
 #include "tutor/tutor_seam.h"
 #include "widgets/double_click.h"
 #include "widgets/events.h"
@@ -15,6 +17,7 @@
 #include "widgets/messages.h"
 #include "widgets/skin.h"
 #include "widgets/slider.h"
+#include "widgets/text_label.h"
 
 namespace app {
 
@@ -24,7 +27,9 @@ namespace {
 
 constexpr int kSpeedId = 1;
 constexpr int kScrollId = 2;
-constexpr int32_t kCellWidth = 76, kCellHeight = 94, kColumns = 3, kRows = 2;
+// One lesson to a row: its thumbnail, and beside it its name over the learner's progress with it.
+constexpr int32_t kCellWidth = 228, kCellHeight = 66, kColumns = 1, kRows = 3;
+constexpr int32_t kTextLeft = 72, kProgressLines = 3, kProgressStep = 14;
 // The library's buttons stand in a column beside the lessons.
 constexpr int32_t kLibraryLeft = 266, kLibraryWidth = 74, kLibraryStep = 30;
 constexpr int32_t kThumbSide = 60;
@@ -33,6 +38,7 @@ const Colour kInk = 0x1F2A3A;
 const Colour kChosen = 0x2F6FB2;
 const Colour kWell = 0xF7F9FB;
 const Colour kWellEdge = 0xB4BCC8;
+const Colour kProgressInk = 0x4A5565;
 
 std::string Lower(std::string s)
 {
@@ -43,14 +49,21 @@ std::string Lower(std::string s)
 
 }  // namespace
 
-// The lessons, three to a row, each a thumbnail over its name; a press chooses, a double click opens.
+// The lessons, one to a row: the thumbnail, and beside it the name over the progress line; a press
+// chooses, a double click opens.
 class LessonGrid : public virtual widgets::Widget {
 public:
-    explicit LessonGrid(const Rect& rect) : Widget(rect), font_(platform::NewFont("Arial", 13, false)) {}
+    explicit LessonGrid(const Rect& rect)
+        : Widget(rect), font_(platform::NewFont("Arial", 13, false)), nameFont_(platform::NewFont("Arial", 14, true)),
+          progressFont_(platform::NewFont("Arial", 12, false))
+    {
+    }
     ~LessonGrid() override
     {
         FreeLessons(&lessons_);
         platform::DeleteFont(font_);
+        platform::DeleteFont(nameFont_);
+        platform::DeleteFont(progressFont_);
     }
 
     void SetLessons(std::vector<LessonEntry>&& lessons)
@@ -143,7 +156,7 @@ private:
         if (chosen)
             widgets::ShadeBox(screen, clip, {cell.left + 2, cell.top + 2, cell.right - 2, cell.bottom - 2}, kChosen, 60);
         // the thumbnail centred in a 60 × 60 square with a thin frame
-        const int32_t sx = cell.left + (kCellWidth - kThumbSide) / 2, sy = cell.top + 6;
+        const int32_t sx = cell.left + 4, sy = cell.top + (kCellHeight - kThumbSide) / 2;
         if (e.thumbnail) {
             const int32_t tx = sx + (kThumbSide - e.thumbnail->width) / 2, ty = sy + (kThumbSide - e.thumbnail->height) / 2;
             widgets::FillBox(screen, clip, {tx - 1, ty - 1, tx + e.thumbnail->width + 1, ty + e.thumbnail->height + 1},
@@ -153,21 +166,29 @@ private:
             widgets::FillBox(screen, clip, {sx, sy, sx + kThumbSide, sy + kThumbSide}, 0x9098A4);
             widgets::FillBox(screen, clip, {sx + 1, sy + 1, sx + kThumbSide - 1, sy + kThumbSide - 1}, 0xFFFFFF);
         }
-        if (!font_)
+        const Rect text = platform::Intersect(clip, {cell.left + kTextLeft, cell.top, cell.right - 4, cell.bottom});
+        const int32_t room = cell.right - 4 - (cell.left + kTextLeft);
+        if (nameFont_) {
+            std::string name = e.name;
+            while (name.size() > 1 && platform::TextWidth(nameFont_, name.c_str(), static_cast<int>(name.size())) > room)
+                name.pop_back();
+            platform::PaintText(screen, text, cell.left + kTextLeft, sy + 1, name.c_str(),
+                               static_cast<int>(name.size()), nameFont_, chosen ? kChosen : kInk);
+        }
+        if (!progressFont_ || e.progress.empty())
             return;
-        std::string name = e.name;
-        while (name.size() > 1 && platform::TextWidth(font_, name.c_str(), static_cast<int>(name.size())) > kCellWidth - 6)
-            name.pop_back();
-        const int n = static_cast<int>(name.size());
-        platform::PaintText(screen, platform::Intersect(clip, cell),
-                           cell.left + (kCellWidth - platform::TextWidth(font_, name.c_str(), n)) / 2,
-                           sy + kThumbSide + 5, name.c_str(), n, font_, chosen ? kChosen : kInk);
+        const std::vector<std::string> lines = widgets::WrapText(progressFont_, e.progress, room);
+        for (size_t i = 0; i < lines.size() && i < kProgressLines; ++i)
+            platform::PaintText(screen, text, cell.left + kTextLeft, sy + 20 + static_cast<int32_t>(i) * kProgressStep,
+                               lines[i].c_str(), static_cast<int>(lines[i].size()), progressFont_, kProgressInk);
     }
 
     std::vector<LessonEntry> lessons_;
     int chosen_ = -1;
     int top_ = 0;
     platform::Font* font_;
+    platform::Font* nameFont_;
+    platform::Font* progressFont_;
 };
 
 std::vector<LessonEntry> ListLessons(const std::string& folder)
@@ -188,7 +209,7 @@ std::vector<LessonEntry> ListLessons(const std::string& folder)
             DeletePic(picture);
             picture = nullptr;
         }
-        out.push_back({path, file.substr(0, file.size() - 4), picture});
+        out.push_back({path, file.substr(0, file.size() - 4), picture, tutor::LessonProgressLine(path)});
     }
     std::sort(out.begin(), out.end(), [](const LessonEntry& a, const LessonEntry& b) {
         return Lower(a.name) < Lower(b.name);
@@ -222,7 +243,9 @@ TutorBox::TutorBox(const BoxState& state)
     open_ = AddButton(118, 26, 32, "file", kCmdTutorOpen, "Play a painting tutorial file.", true);
     lessons_ = AddButton(154, 26, 32, "lessons", kCmdLessonLibrary, "The lessons: play, continue, import and export.",
                          true);
-    speed_ = new widgets::Slider({198, 24, kTutorBoxWidth - 10, 58}, false, "Speed", 0, 100, tutor::PlaybackSpeed());
+    turn_ = AddButton(190, 26, 32, "turn", kCmdYourTurn,
+                      "Your turn: paint the lesson's strokes yourself (while it plays, from its next stroke on).", true);
+    speed_ = new widgets::Slider({234, 24, kTutorBoxWidth - 10, 58}, false, "Speed", 0, 100, tutor::PlaybackSpeed());
     speed_->SetId(kSpeedId);
     AddChild(speed_);
     UpdateButtons();
@@ -244,6 +267,7 @@ void TutorBox::UpdateButtons()
     lessons_->SetEnabled(idle);
     pause_->SetEnabled(state_ == tutor::kBoxPlaying);
     stop_->SetEnabled(!idle);
+    turn_->SetEnabled(state_ != tutor::kBoxRecording);
 }
 
 int TutorBox::Notify(int id, int event, int value)
@@ -301,6 +325,9 @@ LessonLibrary::LessonLibrary(int32_t x, int32_t y)
             b->SetCaptionFont(13, true);
         AddChild(b);
     }
+    practice_ = new PracticeRow({8, kLessonLibraryHeight - kPracticeRowHeight - 6, kLessonLibraryWidth - 8,
+                                 kLessonLibraryHeight - 6});
+    AddChild(practice_);
     shown_ = 0;
     UpdateButtons();
 }
@@ -314,6 +341,7 @@ void LessonLibrary::SetState(int state)
 void LessonLibrary::ReadLessons(const std::string& folder)
 {
     grid_->SetLessons(ListLessons(folder));
+    practice_->ShowStrictness();
     scroll_->SetShown(grid_->MaxTopRow() > 0);
     scroll_->SetRange(0, grid_->MaxTopRow());
     UpdateButtons();
@@ -336,6 +364,7 @@ void LessonLibrary::UpdateButtons()
     for (widgets::ImageButton* b : buttons_)
         b->SetEnabled(idle && (chosen || b->CommandCode() == kCmdLibraryImport));
     grid_->SetEnabled(idle);
+    practice_->SetUsable(idle && chosen);
 }
 
 int LessonLibrary::Notify(int id, int event, int value)

@@ -1,10 +1,11 @@
 // The tutorial box and the lesson library.
 //
 // The box is a small tool window with the lesson controls: Record, Pause, Stop, Open, the Lessons
-// button and the Speed slider.  The library is a window of its own, opened by the Lessons button:
-// the lessons of the tutorial folder, each shown by its thumbnail and name, and the library's
-// commands (Play, Recreate, Import, Export, Delete) beside them.  It closes when a lesson it started
-// begins to play, so the picture can be watched.
+// button, Your turn and the Speed slider.  The library is a window of its own, opened by the Lessons
+// button: the lessons of the tutorial folder, each shown by its thumbnail beside its name and the
+// learner's progress with it, the library's commands (Play, Recreate, Import, Export, Delete) beside
+// them, and the practice row (practice_buttons.h) under them.  It closes when a lesson it started
+// begins to play or to be practised, so the picture can be watched.
 //
 // Both only show and report: their buttons send their commands to the main window's dispatcher,
 // where the tutorial commands (tutor_commands.h) act on them; a lesson opened with a double click
@@ -45,15 +46,17 @@ constexpr int kCmdLessonLibrary = 32877;
 constexpr int32_t kTutorBoxWidth = 348;
 constexpr int32_t kTutorBoxHeight = 66;
 constexpr int32_t kLessonLibraryWidth = 348;
-constexpr int32_t kLessonLibraryHeight = 228;
+constexpr int32_t kLessonLibraryHeight = 300;
 
 struct LessonEntry {
     std::string path;   // the program's own spelling (folder, backslash, name)
     std::string name;   // file name without ".tur"
     Bitmap* thumbnail;  // null when the lesson has none
+    std::string progress;   // the learner's progress with it, or how much there is to practise
 };
 
 class LessonGrid;
+class PracticeRow;
 
 // Where the box opens and whether it is shown: "TutorLibOrg" and "tutorboxopen".
 constexpr BoxPlace kTutorBoxPlace{"TutorLibOrg", "tutorboxopen", {100, 100}};
@@ -83,6 +86,7 @@ private:
     widgets::ImageButton* stop_;
     widgets::ImageButton* open_;
     widgets::ImageButton* lessons_;
+    widgets::ImageButton* turn_;
     widgets::Slider* speed_;
 };
 
@@ -112,6 +116,7 @@ private:
     LessonGrid* grid_;
     widgets::Slider* scroll_;
     std::vector<widgets::ImageButton*> buttons_;
+    PracticeRow* practice_;
 };
 
 // Lessons of a folder: every "*.tur" file (whatever the case of its extension) with its ".thm"

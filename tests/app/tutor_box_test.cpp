@@ -14,6 +14,7 @@
 #include "../common/scratch_folder.h"
 #include "app/box_commands.h"
 #include "app/command_chain.h"
+#include "app/practice_buttons.h"
 #include "app/shell_seams.h"
 #include "app/tutor_panel.h"
 #include "chainstore/chainstore.h"
@@ -105,14 +106,21 @@ struct TutorBoxTest : ::testing::Test {
         ASSERT_EQ(PT_PutBITMAPFile(b, (lessons + name).c_str()), 1);
         DeletePic(b);
     }
+    // The command buttons of the box and the library, also those of rows inside them.
+    static void CollectButtons(widgets::Container* window, std::map<int, bool>* out)
+    {
+        for (widgets::Widget* w : window->Children()) {
+            if (auto* b = dynamic_cast<widgets::ImageButton*>(w); b && b->CommandCode() > 0)
+                (*out)[b->CommandCode()] = b->Enabled();
+            if (auto* inner = dynamic_cast<widgets::Container*>(w))
+                CollectButtons(inner, out);
+        }
+    }
     std::map<int, bool> Enabled()
     {
         std::map<int, bool> out;
-        for (widgets::Container* window : {static_cast<widgets::Container*>(Tutorials()),
-                                           static_cast<widgets::Container*>(TutorLibrary())})
-            for (widgets::Widget* w : window->Children())
-                if (auto* b = dynamic_cast<widgets::ImageButton*>(w); b && b->CommandCode() > 0)
-                    out[b->CommandCode()] = b->Enabled();
+        CollectButtons(Tutorials(), &out);
+        CollectButtons(TutorLibrary(), &out);
         return out;
     }
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
@@ -123,19 +131,24 @@ TEST_F(TutorBoxTest, TheButtonsFollowTheBoxState)
     WriteLesson("km1.tur");
     RefreshLessons();
     using E = std::map<int, bool>;
-    // idle without a chosen lesson: Record, Open, the library and its Import
+    // idle without a chosen lesson: Record, Open, the library and its Import, and the box's Your turn
     EXPECT_EQ(Enabled(), (E{{kCmdTutorRecord, true}, {kCmdTutorPause, false}, {kCmdTutorStop, false},
                             {kCmdTutorOpen, true}, {kCmdLessonLibrary, true}, {kCmdLibraryDelete, false},
                             {kCmdLibraryExport, false}, {kCmdLibraryImport, true}, {kCmdLibraryRecreate, false},
-                            {kCmdLibraryPlay, false}}));
+                            {kCmdLibraryPlay, false}, {kCmdYourTurn, true}, {kCmdLibraryYourTurn, false},
+                            {kCmdPracticeAgain, false}}));
     TutorLibrary()->Choose(0);
     EXPECT_TRUE(Enabled()[kCmdLibraryPlay]);
     EXPECT_TRUE(Enabled()[kCmdLibraryDelete]);
+    EXPECT_TRUE(Enabled()[kCmdLibraryYourTurn]);
+    EXPECT_TRUE(Enabled()[kCmdPracticeAgain]);
+    // while a lesson plays the box's Your turn takes it over from its next stroke
     ShowTutorState(tutor::kBoxPlaying);
     EXPECT_EQ(Enabled(), (E{{kCmdTutorRecord, false}, {kCmdTutorPause, true}, {kCmdTutorStop, true},
                             {kCmdTutorOpen, false}, {kCmdLessonLibrary, false}, {kCmdLibraryDelete, false},
                             {kCmdLibraryExport, false}, {kCmdLibraryImport, false}, {kCmdLibraryRecreate, false},
-                            {kCmdLibraryPlay, false}}));
+                            {kCmdLibraryPlay, false}, {kCmdYourTurn, true}, {kCmdLibraryYourTurn, false},
+                            {kCmdPracticeAgain, false}}));
     ShowTutorState(tutor::kBoxRecording);
     E recording = Enabled();
     EXPECT_TRUE(recording[kCmdTutorStop]);

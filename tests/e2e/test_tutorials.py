@@ -45,8 +45,8 @@ RECREATE_BUTTON = in_library(266 + 37, 28 + 30 + 12)
 
 
 def cell(index):
-    """The middle of the thumbnail of the index-th lesson in the library."""
-    return in_library(8 + 2 + (index % 3) * 76 + 38, 26 + 2 + (index // 3) * 94 + 36)
+    """The middle of the thumbnail of the index-th lesson in the library (one lesson to a row)."""
+    return in_library(8 + 2 + 4 + 30, 26 + 2 + index * 66 + 33)
 
 
 def choose(s, index):
