@@ -42,3 +42,30 @@ class Lesson:
         struct.pack_into("<I", out, 8, last)
         with open(path, "wb") as f:
             f.write(out)
+
+
+def read_strokes(path):
+    """The paper size of a lesson file and its strokes: the pointer positions of each press to its
+    release, in the order they were recorded."""
+    with open(path, "rb") as f:
+        data = f.read()
+    width, height = struct.unpack_from("<HH", data, 0)
+    strokes, current, pos = [], None, 12
+    while pos + 6 <= len(data):
+        code, _, length, _ = struct.unpack_from("<BBHH", data, pos)
+        if length < 6:
+            break
+        if code == 2 and length >= 14:
+            message, word = struct.unpack_from("<II", data, pos + 6)
+            x, y = word & 0xFFFF, word >> 16
+            x, y = x - 0x10000 if x >= 0x8000 else x, y - 0x10000 if y >= 0x8000 else y
+            if message == 0x201:
+                current = [(x, y)]
+            elif current is not None and message in (0x200, 0x202):
+                if current[-1] != (x, y):
+                    current.append((x, y))
+                if message == 0x202:
+                    strokes.append(current)
+                    current = None
+        pos += length
+    return (width, height), strokes
