@@ -10,30 +10,11 @@ import time
 from harness import CLEAR_CANVAS, Session, parse_args, wait_until
 from lesson_file import read_strokes
 from test_shell_documents import message_box_buttons
+from test_tutorials import MAIN, PANEL, WM_CLOSE, at, cell as row, greyish, in_library, near, reddish
 
-MAIN = "990717WClass"
-WM_CLOSE = 0x0010
-PANEL = (232, 236, 241)
-BOX = (100, 100)            # the tutorial box's default place
-LIBRARY = (100, 170)        # the lesson library opens under it
 WHITE = (255, 255, 255)
-
-
-def at(dx, dy):
-    return BOX[0] + dx, BOX[1] + dy
-
-
-def in_library(dx, dy):
-    return LIBRARY[0] + dx, LIBRARY[1] + dy
-
-
 RECORD, LESSONS, BOX_TURN = at(26, 42), at(170, 42), at(206, 42)
 YOUR_TURN = in_library(8 + 66, 232 + 8 + 12)
-
-
-def row(index):
-    """The middle of the thumbnail of the index-th lesson in the library."""
-    return in_library(8 + 2 + 4 + 30, 26 + 2 + index * 66 + 33)
 
 
 def progress_band(index, first_line=1):
@@ -41,19 +22,6 @@ def progress_band(index, first_line=1):
     x, y = in_library(8 + 2 + 72, 26 + 2 + index * 66 + 3 + 20 + 14 * first_line)
     # from below the descenders of the line before
     return x, y + 4, x + 150, y + 14 * (3 - first_line)
-
-
-def near(a, b, tolerance=10):
-    return all(abs(x - y) <= tolerance for x, y in zip(a, b))
-
-
-def reddish(p):
-    return p[0] > 150 and p[0] - p[1] > 80 and p[0] - p[2] > 80
-
-
-def greyish(p):
-    """A greyed button's pale face."""
-    return max(p) - min(p) < 30 and sum(p) > 420
 
 
 def ink(p):
