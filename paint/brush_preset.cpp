@@ -60,10 +60,7 @@ bool DecodeBrushPreset(const uint8_t in[kBrushPresetBytes], BrushPreset* preset)
 
 void ApplyBrushPreset(const BrushPreset& preset)
 {
-    SetToolRoundness(preset.roundness);
-    SetToolAngle(preset.angle);
-    SetToolBlur(preset.blur);
-    SetToolStep(preset.step);
+    SetToolShape(preset.roundness, preset.angle, preset.blur, preset.step);
     SetToolOpacity(static_cast<int>(preset.strength));
     SetToolSize(std::round(preset.size));
 }

@@ -6,6 +6,7 @@
 #include "document/document.h"
 #include "document/tutorial_hooks.h"
 #include "paint/bristles.h"
+#include "paint/brush_preset.h"
 #include "paint/canvas_hooks.h"
 #include "paint/routines.h"
 #include "paint/stamp.h"
@@ -304,28 +305,53 @@ void RebuildHeads()
 }
 }  // namespace
 
+namespace {
+void PutRoundness(double roundness) { g_options.shape.roundness = std::clamp(roundness, 0.05, 1.0); }
+void PutAngle(double degrees) { g_options.shape.angle = std::fmod(degrees, 360.0) * 3.14159265358979323846 / 180.0; }
+void PutBlur(double blur) { g_options.shape.blur = std::clamp(blur, 0.0, 1.0); }
+// a tiny step would lay thousands of dabs per pixel; a huge one only dots
+void PutStep(double step) { g_options.shape.step = std::clamp(step, 0.05, 10.0); }
+
+// A lesson has no record of its own for the tip's shape: the brush as it now is goes in as a preset.
+void ShapeChanged()
+{
+    RebuildHeads();
+    uint8_t record[kBrushPresetBytes];
+    EncodeBrushPreset(CurrentBrushPreset(), record);
+    g_tutorialHooks.brushPreset(record);
+}
+}  // namespace
+
 void SetToolRoundness(double roundness)
 {
-    g_options.shape.roundness = std::clamp(roundness, 0.05, 1.0);
-    RebuildHeads();
+    PutRoundness(roundness);
+    ShapeChanged();
 }
 
 void SetToolAngle(double degrees)
 {
-    g_options.shape.angle = std::fmod(degrees, 360.0) * 3.14159265358979323846 / 180.0;
-    RebuildHeads();
+    PutAngle(degrees);
+    ShapeChanged();
 }
 
 void SetToolBlur(double blur)
 {
-    g_options.shape.blur = std::clamp(blur, 0.0, 1.0);
-    RebuildHeads();
+    PutBlur(blur);
+    ShapeChanged();
 }
 
 void SetToolStep(double step)
 {
-    // a tiny step would lay thousands of dabs per pixel; a huge one only dots
-    g_options.shape.step = std::clamp(step, 0.05, 10.0);
+    PutStep(step);
+    ShapeChanged();
+}
+
+void SetToolShape(double roundness, double degrees, double blur, double step)
+{
+    PutRoundness(roundness);
+    PutAngle(degrees);
+    PutBlur(blur);
+    PutStep(step);
     RebuildHeads();
 }
 

@@ -88,11 +88,14 @@ void SetToolSize(double size);
 double ToolSize();
 // Strength 0..255 (opacity, exposure, pressure of the watercolour brush); recorded as the strength.
 void SetToolOpacity(int opacity);
-// Shape of the tip: each rebuilds the head table.
+// Shape of the tip: each rebuilds the head table and is recorded as a brush preset (lessons have no
+// record for the shape alone).
 void SetToolRoundness(double roundness);   // 0 < k <= 1
 void SetToolAngle(double degrees);
 void SetToolBlur(double blur);             // 0..1
 void SetToolStep(double step);             // share of the smaller radius between dabs
+// All four at once, with one rebuild and no record: for a preset, whose choice records itself.
+void SetToolShape(double roundness, double degrees, double blur, double step);
 
 // The colour pattern of the pattern panel: each painted pixel takes the pattern's pixel at its
 // picture position (tiled) instead of the foreground colour.  The engine keeps its own copy; null

@@ -1,7 +1,7 @@
 // A session painted with the engine while it records, played back into a fresh document through the
 // same engine: the two pictures must agree pixel for pixel.  Strokes of several tools, colours and
-// sizes (some too large for a size record), a brush shape set before the recording and a preset
-// chosen during it, a second layer with a blend mode, a rectangle selection that keeps strokes
+// sizes (some too large for a size record), a brush shape set before the recording, changed during
+// it and a preset chosen, a second layer with a blend mode, a rectangle selection that keeps strokes
 // inside it, and a stylus pressure fed as the tablet feeds it.
 #include <gtest/gtest.h>
 
@@ -100,6 +100,12 @@ TEST(LessonRoundTrip, PlayedLessonPaintsThePictureItWasRecordedFrom)
         ToolBoxCommand(tools[i % 7]);
         SetColours(0x2040A0u + 0x301808u * static_cast<uint32_t>(i), 0xFFFFFF);
         SetToolSize(sizes[i % 9]);
+        if (i == 5)
+            SetToolRoundness(0.25);   // the option panel's sliders
+        if (i == 9) {
+            SetToolAngle(75);
+            SetToolStep(0.6);
+        }
         if (i == 14) {
             // a preset chosen in the brush tool box
             const BrushPreset preset{12, 0.3, 60, 0.1, 0.3, 200, {}};
