@@ -1,8 +1,9 @@
 """Practice under Wine, as a learner does it with the mouse: the pencil sketch that ships (km3) chosen
-in the lesson library, "Your turn", the ghost of the teacher's first stroke on a new paper, that
-stroke painted along the ghost (the pass sign, then the next ghost), the next one painted far off (the
-hint brightens the ghost, the stroke is taken back), and the library's line for the lesson and its
-progress file afterwards.  The tutorial box's own "Your turn" then takes over a lesson that plays."""
+in the lesson library at the relaxed strictness, "Your turn", the ghost of the teacher's first stroke
+on a new paper, that stroke painted along the ghost (the pass sign, then the next ghost), the next one
+painted far off (the hint brightens the ghost, the stroke is taken back) until the third miss paints
+the teacher's stroke, and the library's line for the lesson and its progress file afterwards.  The
+tutorial box's own "Your turn" then takes over a lesson that plays."""
 import os
 import struct
 import time
@@ -15,6 +16,7 @@ from test_tutorials import MAIN, PANEL, WM_CLOSE, at, cell as row, greyish, in_l
 WHITE = (255, 255, 255)
 RECORD, LESSONS, BOX_TURN = at(26, 42), at(170, 42), at(206, 42)
 YOUR_TURN = in_library(8 + 66, 232 + 8 + 12)
+RELAXED = in_library(8 + 96, 232 + 49)   # the first strictness
 
 
 def progress_band(index, first_line=1):
@@ -109,6 +111,8 @@ def run(s, lesson):
     assert before == 0, f"km3 shows progress before any practice: {before} inked pixels"
     s.click(*row(2))
     time.sleep(0.5)
+    s.click(*RELAXED)
+    time.sleep(0.3)
     s.click(*YOUR_TURN)
 
     # a new paper of the lesson's size with the ghost of the first stroke, the library out of the way
@@ -118,7 +122,9 @@ def run(s, lesson):
 
     def screen(points):
         return [(left + x, top + y) for x, y in points]
-    first, second = screen(strokes[0]), screen(strokes[1])
+    first, second, third = screen(strokes[0]), screen(strokes[1]), screen(strokes[2])
+    # the middle of the third stroke, away from where the first two begin and end
+    third_alone = third[3:-3]
     img = s.screenshot("ghost.png")
     tinted = sum(1 for p in first if img.pixel(*p) != WHITE)
     assert tinted >= 0.8 * len(first), f"the ghost does not lie along the first stroke: {tinted} of {len(first)}"
@@ -142,14 +148,28 @@ def run(s, lesson):
         img = s.screenshot("hint.png")
         return count_near(img, second[::4], orange, 3) > 20 and all(img.pixel(x, y) == WHITE for x, y in wrong[2:-2])
     assert wait_until(hinted, 10, 0.5), "a stroke far from the ghost was not taken back with a hint"
+    assert all(s.screenshot("hint.png").pixel(*p) == WHITE for p in third_alone), "the third stroke shows already"
 
-    # the progress file beside the lesson: stroke 1 at the first try, stroke 2 not passed yet
+    # two more misses: the teacher paints the stroke, and the third stroke's ghost comes
+    s.drag(wrong, pause=0.03)
+    time.sleep(1)
+    s.drag(wrong, pause=0.03)
+
+    def shown():
+        img = s.screenshot("shown.png")
+        painted = sum(1 for p in second if img.pixel(*p) != WHITE)
+        return painted >= 0.8 * len(second) and count_near(img, second[::4], orange, 3) == 0 and \
+            sum(1 for p in third_alone if img.pixel(*p) != WHITE) >= 0.8 * len(third_alone)
+    assert wait_until(shown, 10, 0.5), "the third miss did not paint the teacher's stroke and go on"
+
+    # the progress file beside the lesson: stroke 1 at the first try, stroke 2 shown by the teacher
     prc = lesson[:-3] + "prc"
     with open(prc, "rb") as f:
         data = f.read()
     assert data[:4] == b"BPRC", "no progress file beside the lesson"
     count = struct.unpack_from("<I", data, 12)[0]
-    assert count >= 2 and data[16] == 1 and data[17] == 0, f"progress kept: {list(data[16:20])}"
+    assert count >= 3 and data[16:19] == bytes([1, 3, 0]), f"progress kept: {list(data[16:20])}"
+    assert data[6] == 0, "the strictness chosen (relaxed) is not the one kept"
 
     # the library's line for km3 now tells the progress over more lines than before
     s.click(*LESSONS)
@@ -183,6 +203,8 @@ def run(s, lesson):
         s.click(*no)
         time.sleep(1)
     assert s.wait_exit(proc, 30) == 0, "the program did not end\n" + s.diagnosis()
+    with open(os.path.join(s.stage, "TESSEL.INI")) as f:
+        assert "PracticeStrictness=0" in f.read(), "the strictness chosen is not kept in the settings"
 
 
 if __name__ == "__main__":
