@@ -195,10 +195,29 @@ void StillLife(Painter& p, int32_t w, int32_t h)
         const double y = table + i * (h - table) / 11;
         p.Line(-10, y, w + 10, p.Around(y, 2), 3);
     }
+    // a cloth hanging over the table's left end, its folds darker over it
+    p.Tool(kCmdBrush, 24, 235);
+    for (int i = 0; i < 10; ++i) {
+        p.Colour(Mix(0xEFE8DA, 0xD8CEBC, p.Random()));
+        const double y = table + 4 + i * (h - table - 8) / 9;
+        p.Line(w * 0.02, p.Around(y, 2), w * 0.36 + i * 3, p.Around(y, 2), 2);
+    }
+    p.Tool(kCmdBrush, 5, 150);
+    for (int i = 0; i < 12; ++i) {
+        p.Colour(Mix(0xB8AC98, 0x968A74, p.Random()));
+        const double x = w * 0.05 + p.Random() * w * 0.28;
+        p.Line(x, table + 8, x + p.Around(12, 8), h - 6, 5);
+    }
     // the bowl on a layer of its own
     NewLayerCommand(p.doc);
     const double bx = w * 0.52, by = table - 8, br = w * 0.2;
     p.Tool(kCmdOilBrush, 14, 255);
+    // its body first, in broad strokes across the lower half of the ellipse, then rounded with arcs
+    for (int k = 0; k <= 9; ++k) {
+        const double dy = k * br * 0.5 / 9, half = br * 0.92 * std::sqrt(std::max(0.0, 1 - (dy / (br * 0.55)) * (dy / (br * 0.55))));
+        p.Colour(Mix(0x3F70A0, 0x23496E, k / 9.0));
+        p.Line(bx - half, by - 4 + dy, bx + half, by - 4 + dy, 1);
+    }
     for (int i = 0; i < 18; ++i) {
         p.Colour(Mix(0x2F5D8A, 0x6A9CC8, i / 18.0));
         const double r = br * (1 - i / 40.0);
@@ -228,13 +247,6 @@ void StillLife(Painter& p, int32_t w, int32_t h)
         p.Tool(kCmdBrush, 4, 230);
         p.Colour(0xFFF4E0);
         p.Arc(f.x - f.r * 0.35, f.y - f.r * 0.4, f.r * 0.18, f.r * 0.12, 3.4, 5.2);
-    }
-    // the cloth's folds
-    p.Tool(kCmdBrush, 6, 160);
-    for (int i = 0; i < 14; ++i) {
-        p.Colour(Mix(0xE8E0D0, 0xB8AC98, p.Random()));
-        const double x = w * 0.05 + p.Random() * w * 0.25;
-        p.Line(x, table + 6, x + p.Around(20, 15), h - 4, 8);
     }
 }
 
