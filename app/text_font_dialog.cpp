@@ -193,6 +193,8 @@ public:
         case kUnderline: font_.underline = value != 0; break;
         }
         sample_->Set(font_);
+        // the text being typed on the canvas tries the font out too
+        PreviewTextFont(&font_);
         return 1;
     }
 
@@ -222,6 +224,7 @@ public:
 private:
     void Finish()
     {
+        PreviewTextFont(nullptr);
         openDialog = nullptr;
         delete retired;
         retired = this;

@@ -37,13 +37,18 @@ TextFont fallbackFont;
 
 TextFont& Font() { return font ? *font : fallbackFont; }
 
+// What the insertion point draws with: the font, or the one a dialog is trying out.
+TextFont preview;
+bool previewing = false;
+const TextFont& ShownFont() { return previewing ? preview : Font(); }
+
 // The system font for the current settings, drawn kTextOversample times as large.
 class DrawingFont {
 public:
     ~DrawingFont() { platform::DeleteFont(font_); }
     platform::Font* Get()
     {
-        const TextFont& f = Font();
+        const TextFont& f = ShownFont();
         if (!font_ || face_ != f.face || size_ != f.size || bold_ != f.bold || italic_ != f.italic ||
             underline_ != f.underline) {
             platform::DeleteFont(font_);
@@ -85,7 +90,7 @@ public:
         Show();
     }
 
-    int32_t LineHeight() { return FontPixels(Font().size) * 6 / 5 + 1; }
+    int32_t LineHeight() { return FontPixels(ShownFont().size) * 6 / 5 + 1; }
     int32_t Width(const char* s, int n)
     {
         platform::Font* f = drawingFont.Get();
@@ -141,7 +146,7 @@ void CanvasTextEntry::Render()
         ++lines;
     }
     // room for an italic's overhang and the descenders of the last line
-    w += FontPixels(Font().size) / 3 + 2;
+    w += FontPixels(ShownFont().size) / 3 + 2;
     const int32_t h = lines * lineH + lineH / 3;
     const int32_t k = kTextOversample;
     if (w > kMaxBitmapSide / k || h > kMaxBitmapSide / k)
@@ -176,7 +181,7 @@ void CanvasTextEntry::Show()
     const size_t caret = edit.Caret(), lineStart = edit.LineStart(caret);
     const int32_t line = static_cast<int32_t>(std::count(s.begin(), s.begin() + static_cast<ptrdiff_t>(caret), '\n'));
     const int32_t lineH = LineHeight();
-    const int32_t caretW = std::max(1, FontPixels(Font().size) / 16);
+    const int32_t caretW = std::max(1, FontPixels(ShownFont().size) / 16);
     const Rect caretAt =
         MakeRect(x + Width(s.data() + lineStart, static_cast<int>(caret - lineStart)), y + line * lineH, caretW, lineH);
     Rect want = Union(caretAt, text ? MakeRect(x, y, text->width, text->height) : Rect{});
@@ -542,6 +547,17 @@ static void FontChanged()
         return;
     entry.Render();
     entry.Show();
+}
+
+void PreviewTextFont(const TextFont* f)
+{
+    previewing = f != nullptr;
+    if (f) {
+        preview = *f;
+        std::snprintf(preview.face, sizeof preview.face, "%s", AvailableFace(f->face).c_str());
+        preview.size = std::clamp(f->size, kFontSizeMin, kFontSizeMax);
+    }
+    FontChanged();
 }
 
 void SetTextFace(const char* face)

@@ -57,6 +57,9 @@ void SetTextStyle(bool bold, bool italic, bool underline);
 // changed is called after every change of the text font, whichever control or lesson made it, so
 // every place that shows the font keeps up (called once however often it is given).
 void WatchTextFont(void (*changed)());
+// A dialog tries a font out: a running insertion point shows its text in f (null: in the text font
+// again) at once; nothing is recorded or kept.
+void PreviewTextFont(const TextFont* f);
 // The face to use for a wanted one: itself when the system has it (letters compared without regard
 // to case, giving the system's spelling), else the first of the common plain faces the system has
 // ("Arial" first), else the first face there is.

@@ -166,4 +166,25 @@ TEST_F(TextToolTest, FontFacesSizesAndTheirRecords)
     EXPECT_EQ(font.size, kFontSizeMin);
 }
 
+
+TEST_F(TextToolTest, AFontTriedOutShowsAtOnceAndLeavesNoTrace)
+{
+    ASSERT_TRUE(StartCanvasText(doc, 10, 10));
+    Type("ab");
+    ASSERT_NE(doc->overlay, nullptr);
+    const int32_t small = doc->overlay->width;
+    records.clear();
+
+    TextFont big = CurrentTextFont();
+    big.size = 40;
+    PreviewTextFont(&big);
+    ASSERT_NE(doc->overlay, nullptr);
+    EXPECT_GT(doc->overlay->width, small * 2) << "the running text is drawn in the font tried out, without a key";
+    EXPECT_EQ(CurrentTextFont().size, 12) << "trying out keeps nothing";
+    PreviewTextFont(nullptr);
+    EXPECT_EQ(doc->overlay->width, small);
+    EXPECT_TRUE(records.empty());
+    EXPECT_EQ(CanvasText(), "ab");
+}
+
 }  // namespace
