@@ -406,10 +406,7 @@ void OpenEffectDialog(Document* doc, int command)
     delete retired;
     retired = nullptr;
     const int32_t w = 380, h = IsShadow(slot) ? 390 : 264;
-    const int32_t sw = widgets::ScreenWidthOrDefault(), sh = widgets::ScreenHeightOrDefault();
-    // to the right of the middle, so that the picture it changes stays in view
-    const int32_t x = std::max(0, std::min(sw - w - 20, sw / 2 + 60)), y = std::max(0, (sh - h) / 2);
-    openDialog = new EffectDialog({x, y, x + w, y + h}, doc, StartEffectEdit(doc->current, slot));
+    openDialog = new EffectDialog(widgets::RightOfTheMiddle(w, h), doc, StartEffectEdit(doc->current, slot));
     widgets::OpenDialog(openDialog);
 }
 

@@ -245,7 +245,8 @@ void OpenTextFontDialog()
         return;
     delete retired;
     retired = nullptr;
-    openDialog = new TextFontDialog(widgets::CentredOnScreen(420, 394));
+    // the text being typed shows the font as it is chosen
+    openDialog = new TextFontDialog(widgets::RightOfTheMiddle(420, 394));
     widgets::OpenDialog(openDialog);
 }
 

@@ -30,6 +30,13 @@ Rect CentredIn(int32_t w, int32_t h, int32_t areaWidth, int32_t areaHeight)
 int32_t ScreenWidthOrDefault() { return platform::Host() ? platform::Host()->ScreenWidth() : 1024; }
 int32_t ScreenHeightOrDefault() { return platform::Host() ? platform::Host()->ScreenHeight() : 768; }
 
+Rect RightOfTheMiddle(int32_t w, int32_t h)
+{
+    const int32_t sw = ScreenWidthOrDefault(), sh = ScreenHeightOrDefault();
+    const int32_t x = std::max(0, std::min(sw - w - 20, sw / 2 + 60)), y = std::max(0, (sh - h) / 2);
+    return {x, y, x + w, y + h};
+}
+
 Rect CentredOnScreen(int32_t w, int32_t h) { return CentredIn(w, h, ScreenWidthOrDefault(), ScreenHeightOrDefault()); }
 
 }  // namespace widgets

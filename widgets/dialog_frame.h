@@ -20,6 +20,9 @@ ConfirmButtons AddConfirmButtons(Container* dialog, const char* okHint, const ch
 Rect CentredIn(int32_t w, int32_t h, int32_t areaWidth, int32_t areaHeight);
 // The same in the middle of the host's screen (1024 × 768 when there is no host).
 Rect CentredOnScreen(int32_t w, int32_t h);
+// A dialog that changes the picture as its values change: right of the middle of the screen, so that
+// the picture it changes stays in view.
+Rect RightOfTheMiddle(int32_t w, int32_t h);
 // The host's screen size (1024 × 768 when there is no host).
 int32_t ScreenWidthOrDefault();
 int32_t ScreenHeightOrDefault();
