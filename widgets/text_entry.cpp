@@ -1,6 +1,7 @@
 #include "widgets/text_entry.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/text_clipboard.h"
 #include "platform/window_host.h"
@@ -8,6 +9,7 @@
 #include "widgets/events.h"
 #include "widgets/messages.h"
 #include "widgets/skin.h"
+#include "widgets/tool_window.h"
 
 namespace widgets {
 namespace {
@@ -18,6 +20,20 @@ constexpr Colour kFocusRim = 0x2F6FB2;
 constexpr Colour kField = 0xFFFFFF;
 constexpr Colour kFieldOff = 0xEEF0F2;
 constexpr Colour kInk = 0x1F2A3A;
+constexpr int kTab = 9;
+
+// The fields of a window in the order they lie in it (its children's order, depth first), those
+// that can take the keyboard now.
+void CollectFields(Widget* w, std::vector<TextEntry*>* fields)
+{
+    if (!w->Shown() || !w->Enabled())
+        return;
+    if (auto* field = dynamic_cast<TextEntry*>(w))
+        fields->push_back(field);
+    if (auto* c = dynamic_cast<Container*>(w))
+        for (Widget* child : c->Children())
+            CollectFields(child, fields);
+}
 constexpr Colour kInkOff = 0x8A9099;
 constexpr Colour kSelection = 0x2F6FB2;
 constexpr Colour kSelectionInk = 0xFFFFFF;
@@ -165,6 +181,9 @@ int TextEntry::TypeChar(int c)
         return parent_ && parent_->Notify(Id(), kEventEntered, 0) ? 1 : 0;
     case kKeyEscape:
         return 0;
+    case kTab:
+        FocusNextField(platform::Host() && (platform::Host()->KeyModifiers() & platform::kModShift));
+        return 1;
     case kVkBack:
         Changed(edit_.Backspace());
         return 1;
@@ -232,6 +251,21 @@ void TextEntry::FocusLost()
     caretOn_ = false;
     dragging_ = false;
     Invalidate();
+}
+
+void TextEntry::FocusNextField(bool backwards)
+{
+    // the window the field lies in: its dialog or tool box
+    Widget* top = this;
+    while (top->Parent() && !dynamic_cast<ToolWindow*>(top))
+        top = top->Parent();
+    std::vector<TextEntry*> fields;
+    CollectFields(top, &fields);
+    const auto at = std::find(fields.begin(), fields.end(), this);
+    if (fields.size() < 2 || at == fields.end())
+        return;
+    const size_t i = static_cast<size_t>(at - fields.begin()), n = fields.size();
+    fields[backwards ? (i + n - 1) % n : (i + 1) % n]->Focus();
 }
 
 bool TextEntry::LetsGoOnPress(Point p) { return !AbsoluteRect().Contains(p); }

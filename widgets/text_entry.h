@@ -29,6 +29,9 @@ public:
     // Takes the keyboard with the whole text selected, as a dialog opens with its field ready.
     void Focus();
     bool Focused() const;
+    // Tab (Shift+Tab): the keyboard goes to the next (previous) field of the window, round to the
+    // first (last), with its text selected; the field left shows what its value became.
+    void FocusNextField(bool backwards);
     // A field for numbers takes digits only (typed or pasted); other characters are refused.
     void SetDigitsOnly(bool digitsOnly) { digitsOnly_ = digitsOnly; }
 

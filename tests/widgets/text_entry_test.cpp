@@ -186,6 +186,32 @@ TEST_F(EntryTest, ClipboardWithinTheLimit)
     EXPECT_EQ(clip.size(), 39u);
 }
 
+TEST_F(EntryTest, TabGoesRoundTheFieldsThatCanTakeTheKeyboard)
+{
+    auto* second = new TextEntry({10, 40, 210, 66}, "two", 39);
+    auto* off = new TextEntry({10, 70, 210, 96}, "off", 39);
+    off->SetEnabled(false);
+    auto* inner = new Panel({220, 0, 300, 100});
+    auto* third = new TextEntry({230, 10, 290, 36}, "three", 39);
+    panel.AddChild(second);
+    panel.AddChild(off);
+    panel.AddChild(inner);
+    inner->AddChild(third);
+    field->Focus();
+    Type("\t");
+    EXPECT_TRUE(second->Focused());
+    EXPECT_EQ(second->Edit().SelectedText(), "two") << "the field reached is ready to be typed over";
+    Type("\t");
+    EXPECT_TRUE(third->Focused()) << "past the disabled field, into the inner panel";
+    Type("\t");
+    EXPECT_TRUE(field->Focused()) << "round to the first";
+    scope.host.modifiers = platform::kModShift;
+    Type("\t");
+    scope.host.modifiers = 0;
+    EXPECT_TRUE(third->Focused()) << "Shift+Tab goes back";
+    EXPECT_EQ(field->Text(), "Background") << "no tab was typed";
+}
+
 // The main window of the prompt tests: the keyboard, then the dialog layer, as the program routes.
 void Route(unsigned message, uintptr_t wParam, intptr_t lParam)
 {
