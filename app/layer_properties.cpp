@@ -92,6 +92,7 @@ public:
         AddChild(mode_);
         auto* visible = new widgets::CheckBox({16, 144, 220, 164}, "Show the layer", settings_.visible);
         visible->SetId(kVisible);
+        visible->SetHint("Show or hide the layer");
         AddChild(visible);
         ok_ = widgets::AddConfirmButtons(this, "Give the layer these settings", "Leave the layer as it was").ok;
     }

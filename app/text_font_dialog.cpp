@@ -154,6 +154,7 @@ public:
         scroll_ = new widgets::ScrollBar({lr.right, lr.top, lr.right + 16, lr.bottom},
                                          std::max(0, list_->Count() - list_->Rows()), list_->Rows(), 0);
         scroll_->SetId(kFaceScroll);
+        scroll_->SetHint("Scroll the typefaces");
         AddChild(scroll_);
         list_->ShowChosen();
         scroll_->SetRange(std::max(0, list_->Count() - list_->Rows()), list_->Rows());
@@ -164,13 +165,16 @@ public:
         size->SetId(kSize);
         AddChild(size);
         const char* styles[] = {"Bold", "Italic", "Underline"};
+        const char* hints[] = {"Thick letters", "Slanting letters", "A line under the text"};
         const int on[] = {font_.bold, font_.italic, font_.underline};
         for (int i = 0; i < 3; ++i) {
             auto* box = new widgets::CheckBox({248, 104 + i * 26, w - 16, 124 + i * 26}, styles[i], on[i] != 0);
             box->SetId(kBold + i);
+            box->SetHint(hints[i]);
             AddChild(box);
         }
         sample_ = new FontSample({16, lr.bottom + 14, w - 16, lr.bottom + 70});
+        sample_->SetHint("How the text will look");
         AddChild(sample_);
         sample_->Set(font_);
         widgets::AddConfirmButtons(this, "Type with this font", "Keep the font as it was");

@@ -24,8 +24,10 @@ ToolWindow::ToolWindow(const Rect& rect, const char* title)
     for (int i = 0; i < 3; ++i)
         bar_[i] = LoadSkin(names[i]);
     int32_t w = rect.Width();
-    closeButton_ = new ImageButton({w - 19, 2, w - 3, 18}, "close.img", "closef.img", nullptr, nullptr, kCmdCloseWindow);
-    minButton_ = new ImageButton({w - 37, 2, w - 21, 18}, "min.img", "minf.img", nullptr, nullptr, kCmdMinimiseWindow);
+    closeButton_ = new ImageButton({w - 19, 2, w - 3, 18}, "close.img", "closef.img", nullptr, nullptr, kCmdCloseWindow,
+                                   "Close");
+    minButton_ = new ImageButton({w - 37, 2, w - 21, 18}, "min.img", "minf.img", nullptr, nullptr, kCmdMinimiseWindow,
+                                 "Fold to the title bar, or unfold");
     AddChild(minButton_);
     AddChild(closeButton_);
 }

@@ -19,7 +19,14 @@
 #include "document/layer_commands.h"
 #include "document/undo.h"
 #include "platform/headless/headless_host.h"
+#include "app/text_font_dialog.h"
+#include "app/text_tool.h"
+#include "widgets/container.h"
+#include "widgets/layers.h"
 #include "widgets/messages.h"
+#include "widgets/separator.h"
+#include "widgets/text_label.h"
+#include "widgets/tool_window.h"
 
 using namespace app;
 
@@ -314,6 +321,59 @@ TEST_F(LayerBoxTest, PropertiesApplyTogetherAsOneRecord)
     s.name[0] = '\0';
     ApplyLayerSettings(doc, s);
     EXPECT_STREQ(doc->current->props.name, "Background");
+}
+
+// The controls of a window that a person can use and that show no hint at their middle (named by
+// what they are and where).
+void Unhinted(widgets::Widget* w, std::vector<std::string>* out)
+{
+    if (!w->Shown())
+        return;
+    if (auto* c = dynamic_cast<widgets::Container*>(w)) {
+        for (widgets::Widget* child : c->Children())
+            Unhinted(child, out);
+        if (!dynamic_cast<widgets::ToolWindow*>(w))
+            return;   // a group of controls; its own body is no control
+        return;
+    }
+    if (dynamic_cast<widgets::TextLabel*>(w) || dynamic_cast<widgets::Separator*>(w))
+        return;
+    const widgets::Rect r = w->AbsoluteRect();
+    const char* hint = w->HintAt({(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    if (!hint || !*hint)
+        out->push_back(std::string(typeid(*w).name()) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
+}
+
+TEST_F(LayerBoxTest, EveryControlOfTheBoxAndItsDialogsHasAHint)
+{
+    NewLayerCommand(doc);
+    box->Sync();
+    std::vector<std::string> missing;
+    Unhinted(box, &missing);
+    EXPECT_TRUE(missing.empty()) << "layer box: " << ::testing::PrintToString(missing);
+
+    TextFont font;
+    InstallTextTool(&font);
+    const struct {
+        const char* name;
+        void (*open)(Document*);
+        void (*release)();
+    } dialogs[] = {
+        {"drop shadow", [](Document* d) { OpenEffectDialog(d, kCmdDropShadowDialog); }, ReleaseEffectDialogs},
+        {"outer glow", [](Document* d) { OpenEffectDialog(d, kCmdOuterGlowDialog); }, ReleaseEffectDialogs},
+        {"layer properties", [](Document* d) { OpenLayerProperties(d); }, ReleaseLayerProperties},
+        {"text font", [](Document*) { OpenTextFontDialog(); }, ReleaseTextFontDialog},
+    };
+    for (const auto& d : dialogs) {
+        d.open(doc);
+        widgets::Widget* dialog = widgets::CurrentDialog();
+        ASSERT_NE(dialog, nullptr) << d.name;
+        missing.clear();
+        Unhinted(dialog, &missing);
+        EXPECT_TRUE(missing.empty()) << d.name << ": " << ::testing::PrintToString(missing);
+        d.release();
+    }
+    ReleaseTextTool();
 }
 
 }  // namespace
