@@ -79,9 +79,7 @@ int PrintCommand(int command, intptr_t parameter);
 // The message routing of the main window's procedure.
 LRESULT MainWindowMessage(HWND wnd, UINT msg, WPARAM wp, LPARAM lp);
 void OnTimer(HWND wnd, UINT_PTR id);
-// The shared animation timer 16, counted by its users.
-void StartAnimationTimer();
-void StopAnimationTimer();
+// The shared animation timer 16 is counted by its users in widgets/animation.h.
 
 // The screen buffer: everything is drawn into it and the window is painted only from it.
 bool CreateScreen(int width, int height);

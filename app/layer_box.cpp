@@ -15,6 +15,7 @@
 #include "document/thumbnail.h"
 #include "platform/text.h"
 #include "platform/window_host.h"
+#include "widgets/animation.h"
 #include "widgets/double_click.h"
 #include "widgets/drop_button.h"
 #include "widgets/events.h"
@@ -297,19 +298,8 @@ int LayerList::MouseMove(void* window, uintptr_t wParam, intptr_t lParam)
         const Point p = widgets::PointFromParam(lParam);
         if (!dragging_ && (std::abs(p.x - pressPoint_.x) > kDragSlop || std::abs(p.y - pressPoint_.y) > kDragSlop))
             dragging_ = true;
-        if (dragging_) {
-            const Rect rows = Rows();
-            // past the ends of the list, the list scrolls a row at a time
-            if (p.y < rows.top)
-                ScrollTo(first_ - 1);
-            else if (p.y >= rows.bottom)
-                ScrollTo(first_ + 1);
-            const int gap = DropGap(View(), p.y - rows.top);
-            if (gap != gap_) {
-                gap_ = gap;
-                Invalidate();
-            }
-        }
+        if (dragging_)
+            DragTo(p.y);
         return 1;
     }
     if (scroll_->Shown() && scroll_->MouseMove(window, wParam, lParam))
@@ -317,8 +307,40 @@ int LayerList::MouseMove(void* window, uintptr_t wParam, intptr_t lParam)
     return Shown() && MayAct() && Under(lParam) ? 1 : 0;
 }
 
+void LayerList::DragTo(int32_t y)
+{
+    dragY_ = y;
+    const Rect rows = Rows();
+    // past the ends of the list, the list scrolls a row at a time, and goes on while held there
+    const bool past = y < rows.top || y >= rows.bottom;
+    if (y < rows.top)
+        ScrollTo(first_ - 1);
+    else if (y >= rows.bottom)
+        ScrollTo(first_ + 1);
+    if (past)
+        widgets::StartAnimation(this);
+    else
+        widgets::StopAnimation(this);
+    const int gap = DropGap(View(), y - rows.top);
+    if (gap != gap_) {
+        gap_ = gap;
+        Invalidate();
+    }
+}
+
+void LayerList::Tick(int id)
+{
+    if (id != static_cast<int>(widgets::kAnimationTimer))
+        return;
+    if (dragging_ && pressed_ >= 0 && HoldsCapture())
+        DragTo(dragY_);
+    else
+        widgets::StopAnimation(this);
+}
+
 int LayerList::LButtonUp(void* window, uintptr_t wParam, intptr_t lParam)
 {
+    widgets::StopAnimation(this);
     if (pressed_ >= 0 && HoldsCapture()) {
         ReleaseCapture();
         const int from = pressed_;

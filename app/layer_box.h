@@ -89,9 +89,15 @@ public:
     int MouseMove(void* window, uintptr_t wParam, intptr_t lParam) override;
     void Draw(Bitmap* screen, const widgets::Rect& clip) override;
     const char* HintAt(widgets::Point p) override;
+    // While a dragged row is held past an end of the list, the list scrolls a row on every tick of
+    // the animation timer.
+    void Tick(int id) override;
 
 private:
     widgets::Rect Rows();
+    // The dragged row at main-window height y: the list scrolls when y lies past an end; the drop
+    // gap follows.
+    void DragTo(int32_t y);
     void DrawRow(Bitmap* screen, const widgets::Rect& clip, Document* doc, int index);
 
     LayerBox* box_;
@@ -106,6 +112,7 @@ private:
     widgets::Point pressPoint_;
     bool dragging_ = false;
     int gap_ = -1;
+    int32_t dragY_ = 0;
 };
 
 // The opacity of the current layer, 0..255.  A press remembers the starting value (sub-code 103);

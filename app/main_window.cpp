@@ -20,6 +20,7 @@
 #include "app/workspace.h"
 #include "paint/canvas_input.h"
 #include "platform/tablet.h"
+#include "widgets/animation.h"
 #include "widgets/keyboard.h"
 #include "widgets/layers.h"
 #include "widgets/message_box.h"
@@ -178,8 +179,7 @@ void OnTimer(HWND, UINT_PTR id)
         widgets::CaretTimer();
         break;
     case kTimerAnimation:
-        if (Desk())
-            Desk()->Tick(static_cast<int>(id));
+        widgets::AnimationTimer();
         break;
     default:
         // sound 23, paint repeat 101 and the marching ants 1032 belong to the painting parts; a

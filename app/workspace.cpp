@@ -63,7 +63,6 @@ int documentsMaximised = 0;
 std::unique_ptr<platform::Win32Host> host;
 std::unique_ptr<widgets::Container> desk;
 OwnCursor ownCursor;
-int animationUsers = 0;
 
 // The skins without which the interface cannot be drawn; a missing one means a damaged install.
 constexpr const char* kEssentialSkins[] = {"msgbox.img", "msgyes.img", "msgyesd.img", "msgno.img", "msgnod.img",
@@ -333,18 +332,6 @@ void DrawToolBoxes(Bitmap* screen, const platform::Rect& clip)
 {
     if (desk)
         desk->Draw(screen, clip);
-}
-
-void StartAnimationTimer()
-{
-    if (animationUsers++ == 0 && mainWindow)
-        SetTimer(mainWindow, kTimerAnimation, 100, nullptr);
-}
-
-void StopAnimationTimer()
-{
-    if (animationUsers > 0 && --animationUsers == 0 && mainWindow)
-        KillTimer(mainWindow, kTimerAnimation);
 }
 
 bool CreateWorkspace(HWND wnd)

@@ -1,6 +1,7 @@
 #include "widgets/widget.h"
 
 #include "platform/window_host.h"
+#include "widgets/animation.h"
 #include "widgets/messages.h"
 
 namespace widgets {
@@ -33,6 +34,7 @@ Widget::~Widget()
     // A control that dies while holding the mouse must not leave every other control deaf.
     if (captureHeld && captureHolder == identity_)
         ResetCapture();
+    StopAnimation(this);
 }
 
 bool Widget::HitTest(Point p) { return rect_.Contains(p); }

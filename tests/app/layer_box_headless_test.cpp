@@ -21,6 +21,7 @@
 #include "platform/headless/headless_host.h"
 #include "app/text_font_dialog.h"
 #include "app/text_tool.h"
+#include "widgets/animation.h"
 #include "widgets/container.h"
 #include "widgets/layers.h"
 #include "widgets/messages.h"
@@ -321,6 +322,34 @@ TEST_F(LayerBoxTest, PropertiesApplyTogetherAsOneRecord)
     s.name[0] = '\0';
     ApplyLayerSettings(doc, s);
     EXPECT_STREQ(doc->current->props.name, "Background");
+}
+
+TEST_F(LayerBoxTest, ADraggedRowHeldPastTheEndKeepsScrollingOnTheAnimationTimer)
+{
+    for (int i = 0; i < 11; ++i)
+        NewLayerCommand(doc);
+    SelectLayerCommand(doc, 0);
+    ASSERT_TRUE(box->List()->RowRect(11).Empty());
+    const widgets::Rect first = box->List()->RowRect(0);
+    const widgets::Point below{first.left + 60, box->GetRect().bottom + 30};
+    Press(RowPoint(0));
+    Move({RowPoint(0).x, RowPoint(1).y});
+    Move(below);   // one row on, then held still
+    ASSERT_EQ(host.timers.count(widgets::kAnimationTimer), 1u);
+    EXPECT_EQ(host.timers[widgets::kAnimationTimer], widgets::kAnimationMillis);
+    for (int i = 0; i < 20 && box->List()->RowRect(11).Empty(); ++i)
+        widgets::AnimationTimer();
+    EXPECT_FALSE(box->List()->RowRect(11).Empty()) << "the ticks scrolled to the last row";
+    EXPECT_EQ(box->List()->DropGapNow(), 12) << "the drop lands below the last layer";
+    // back inside the list the scrolling stops; past the end again, the release there ends the drag
+    // and the timer and moves the layer to the bottom
+    Move(RowPoint(10));
+    EXPECT_EQ(host.timers.count(widgets::kAnimationTimer), 0u);
+    Move(below);
+    EXPECT_EQ(host.timers.count(widgets::kAnimationTimer), 1u);
+    Release(below);
+    EXPECT_EQ(host.timers.count(widgets::kAnimationTimer), 0u);
+    EXPECT_STREQ(doc->bottom->props.name, "Layer 11");
 }
 
 // The controls of a window that a person can use and that show no hint at their middle (named by
