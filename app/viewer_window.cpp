@@ -192,8 +192,14 @@ void ReleaseViewer()
 
 void ToggleViewer()
 {
-    if (theViewer)
-        theViewer->SetShown(!theViewer->Shown());
+    if (!theViewer)
+        return;
+    const bool show = !theViewer->Shown();
+    // shown, it lies in front of the boxes, which may cover its place
+    if (show)
+        if (auto* desk = dynamic_cast<widgets::Container*>(theViewer->Parent()))
+            desk->BringToFront(theViewer);
+    theViewer->SetShown(show);
 }
 
 bool ViewerShown() { return theViewer && theViewer->Shown(); }
