@@ -26,7 +26,7 @@ bool ReadCaption(const uint8_t* payload, uint32_t size, Caption* out)
     const void* end = std::memchr(text, 0, room);
     if (!end)
         return false;
-    out->flags = payload[0] & (kCaptionWait | kCaptionChapter);
+    out->flags = payload[0] & kCaptionFlags;
     out->text.assign(text, static_cast<const char*>(end));
     return true;
 }
@@ -34,7 +34,7 @@ bool ReadCaption(const uint8_t* payload, uint32_t size, Caption* out)
 std::string CaptionPayload(const char* text, uint8_t flags)
 {
     const size_t length = text ? strnlen(text, kCaptionTextLimit) : 0;
-    std::string payload(1, static_cast<char>(flags & (kCaptionWait | kCaptionChapter)));
+    std::string payload(1, static_cast<char>(flags & kCaptionFlags));
     payload.append(text ? text : "", length);
     payload.push_back('\0');
     return payload;

@@ -1,6 +1,7 @@
 // Captions and chapters: remarks a teacher puts into a lesson while recording it.
 //
-// A caption is one record (code 45): a flags byte (wait for the learner, chapter) and the text,
+// A caption is one record (code 45): a flags byte (wait for the learner, chapter, practice here) and
+// the text,
 // NUL-terminated, at most 255 bytes.  The record is as long as its text, so a lesson pays only for
 // what was written.  Players that do not know the code skip it, so a lesson with captions plays
 // exactly as one without.  While a lesson plays, each caption goes to whoever shows it (the caption
@@ -15,7 +16,11 @@ namespace tutor {
 enum : uint8_t {
     kCaptionWait = 0x01,      // playback pauses until the learner clicks Continue
     kCaptionChapter = 0x02,   // the text is a chapter title
+    // The learner paints the strokes from here to the next caption without it when practising;
+    // players that do not practise pass over it like any caption.
+    kCaptionPractice = 0x04,
 };
+constexpr uint8_t kCaptionFlags = kCaptionWait | kCaptionChapter | kCaptionPractice;
 constexpr int kCaptionTextLimit = 255;
 
 struct Caption {
@@ -29,7 +34,7 @@ bool ReadCaption(const uint8_t* payload, uint32_t size, Caption* out);
 // The payload of a caption record: flags, the text cut to 255 bytes, its NUL.
 std::string CaptionPayload(const char* text, uint8_t flags);
 
-// While recording: appends the caption (text cut to 255 bytes; only the two flags are kept).  0 when
+// While recording: appends the caption (text cut to 255 bytes; only the known flags are kept).  0 when
 // nothing is recorded, or memory ran out (the recording is then abandoned, as for every record).
 int RecordCaption(const char* text, uint8_t flags);
 

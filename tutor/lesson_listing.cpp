@@ -173,7 +173,7 @@ void Decode(int code, const uint8_t* d, uint32_t size, Fields& f)
             break;
         }
         f.Str("text", caption.text.c_str()).Flag("wait", caption.flags & kCaptionWait);
-        f.Flag("chapter", caption.flags & kCaptionChapter);
+        f.Flag("chapter", caption.flags & kCaptionChapter).Flag("practice", caption.flags & kCaptionPractice);
         break;
     }
     default:

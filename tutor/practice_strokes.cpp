@@ -5,6 +5,7 @@
 #include "chainstore/chainstore.h"
 #include "paint/tips.h"
 #include "paint/tool_table.h"
+#include "tutor/captions.h"
 #include "tutor/session.h"
 #include "tutor/tutor_format.h"
 
@@ -87,6 +88,9 @@ std::vector<LessonStroke> ExtractStrokes(unsigned char* chain)
     InForce s;
     LessonStroke* open = nullptr;   // the stroke whose button is down
     uint32_t presses = 0;
+    // "practice here": whether the lesson has such captions, and whether the strokes now are marked
+    bool marked = false, here = false;
+    std::vector<bool> markedHere;
     auto release = [&](unsigned char* next) {
         if (open) {
             open->endOffset = next ? OffsetOf(chain, next) : 0;
@@ -161,6 +165,14 @@ std::vector<LessonStroke> ExtractStrokes(unsigned char* chain)
             s.paper = "paper " + std::to_string(n);
             break;
         }
+        case kRecCaption: {
+            Caption caption;
+            if (ReadCaption(d, size, &caption)) {
+                here = (caption.flags & kCaptionPractice) != 0;
+                marked = marked || here;
+            }
+            break;
+        }
         default:
             break;
         }
@@ -182,6 +194,7 @@ std::vector<LessonStroke> ExtractStrokes(unsigned char* chain)
                                  stroke.freeHand;
             stroke.points.push_back(PointAt(position, pressure));
             strokes.push_back(std::move(stroke));
+            markedHere.push_back(here);
             open = &strokes.back();
         } else if (open && (message == kMsgMove || message == kMsgLeftUp)) {
             AddPoint(*open, PointAt(position, pressure));
@@ -189,6 +202,9 @@ std::vector<LessonStroke> ExtractStrokes(unsigned char* chain)
                 release(PT_GetNxtBlk(chain, b));
         }
     }
+    if (marked)
+        for (size_t i = 0; i < strokes.size(); ++i)
+            strokes[i].practicable = strokes[i].practicable && markedHere[i];
     return strokes;
 }
 

@@ -36,7 +36,9 @@ struct LessonStroke {
     std::string paper;          // paper texture name; empty when the lesson chose none
     bool stylus = false;        // pressure came from a stylus during the stroke
     // A free-hand stroke of a tool that paints along its path: the learner can paint it.  Presses of
-    // fills, selections, the eyedropper, the hand, text and shapes are played, never practised.
+    // fills, selections, the eyedropper, the hand, text and shapes are played, never practised.  In a
+    // lesson whose teacher marked places with "practice here" captions, only the strokes that follow
+    // such a caption (up to the next caption without the mark) are the learner's.
     bool practicable = false;
 };
 

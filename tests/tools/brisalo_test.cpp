@@ -325,7 +325,7 @@ TEST_F(BrisaloLesson, CaptionsAndChaptersAreListedAndUntilStopsAtAStroke)
     add(2, {1, 2, 0, 0, 5, 0, 5, 0});
     add(2, {2, 2, 0, 0, 5, 0, 5, 0});
     add(45, {1, 'L', 'o', 'o', 'k'});   // not terminated
-    add(45, {2, 'T', 'r', 'e', 'e', 0});
+    add(45, {6, 'T', 'r', 'e', 'e', 0});   // a chapter where the learner practises
     add(34, {3, 0, 0, 0, 4, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0, 24, 0, 0, 0});
     add(35, {0, 0, 255, 0, 0, 255, 0, 0});
     add(2, {1, 2, 0, 0, 5, 0, 5, 0});
@@ -334,8 +334,11 @@ TEST_F(BrisaloLesson, CaptionsAndChaptersAreListedAndUntilStopsAtAStroke)
     PT_FreeBlockLink(chain);
 
     ASSERT_EQ(Run({"lesson", "--json", captioned.c_str()}), 0) << err;
-    EXPECT_NE(out.find("{\"code\": 45, \"name\": \"caption\", \"text\": \"Sky\", \"wait\": true, \"chapter\": true}"),
+    EXPECT_NE(out.find("{\"code\": 45, \"name\": \"caption\", \"text\": \"Sky\", \"wait\": true, \"chapter\": true, "
+                       "\"practice\": false}"),
               std::string::npos) << out;
+    EXPECT_NE(out.find("\"text\": \"Tree\", \"wait\": false, \"chapter\": true, \"practice\": true}"), std::string::npos)
+        << out;
     EXPECT_NE(out.find("{\"code\": 45, \"name\": \"caption\", \"damaged\": true}"), std::string::npos) << out;
     EXPECT_NE(out.find("\"strokes\": 2, \"chapters\": [{\"stroke\": 0, \"title\": \"Sky\"}, "
                        "{\"stroke\": 1, \"title\": \"Tree\"}]}"),

@@ -7,6 +7,7 @@
 
 #include "document/tutorial_hooks.h"
 #include "common/scratch_folder.h"
+#include "tutor/captions.h"
 #include "tutor/practice_check.h"
 #include "tutor/practice_progress.h"
 #include "tutor/practice_session.h"
@@ -360,6 +361,33 @@ TEST_F(PracticeSessionTest, StretchesAndTheViewTheLessonPlaysIn)
     EXPECT_EQ(BeginPractice(s, empty, 1, 0, Strictness::Normal, &why), 0);
     EXPECT_EQ(why, "This lesson has no strokes to practise.");
     PT_FreeBlockLink(empty);
+}
+
+TEST_F(PracticeSessionTest, CaptionsThatSayPracticeHereMarkTheLearnersStrokes)
+{
+    g_tutorialHooks.brushSize(20);
+    Stroke(Line(30));                                          // 1: the teacher's
+    ASSERT_EQ(RecordCaption("Your turn: the hills", kCaptionPractice | kCaptionWait), 1);
+    Stroke(Line(60));                                          // 2, 3: the learner's
+    Stroke(Line(90));
+    ASSERT_EQ(RecordCaption("Watch the trees", 0), 1);
+    Stroke(Line(120));                                         // 4: the teacher's again
+    ASSERT_EQ(RecordCaption("And the lake", kCaptionPractice | kCaptionChapter), 1);
+    Stroke(Line(150));                                         // 5: the learner's
+
+    std::vector<bool> learners;
+    for (const LessonStroke& stroke : ExtractStrokes(Chain()))
+        learners.push_back(stroke.practicable);
+    EXPECT_EQ(learners, (std::vector<bool>{false, true, true, false, true}));
+
+    PracticeSession s;
+    std::string why;
+    ASSERT_EQ(BeginPractice(s, Chain(), 1, 0, Strictness::Normal, &why), 1) << why;
+    EXPECT_EQ(PracticeStroke(s)->number, 2u);
+    EXPECT_EQ(SubmitStroke(s, Line(60), false).turn, Turn::Passed);
+    EXPECT_EQ(SubmitStroke(s, Line(90), false).turn, Turn::Passed);
+    EXPECT_EQ(PracticeStroke(s)->number, 5u);
+    EXPECT_EQ(CountOutcomes(s.outcomes).strokes, 3u);
 }
 
 // ---- the progress file ----
