@@ -144,4 +144,32 @@ TEST(LessonRoundTrip, PlayedLessonPaintsThePictureItWasRecordedFrom)
     CloseDocument(doc);
 }
 
+TEST(LessonRoundTrip, ThePaintersOwnSettingsComeBackWhenTheLessonEnds)
+{
+    ScratchFolder folder;
+    const std::string lesson = folder.File("km1.tur");
+    const ViewMapping v{0, 0, kW, kH, 0, 0, kW, kH};
+    ASSERT_NE(lessons_test::FreshPaper(kW, kH), nullptr);
+    ASSERT_EQ(tutor::BeginRecording(kW, kH), 1);
+    SetColours(0x123456, 0x654321);
+    ToolBoxCommand(kCmdOilBrush);
+    SetToolSize(40);
+    SetToolRoundness(0.3);
+    Stroke(v, 0, false);
+    ASSERT_EQ(PT_WriteBlockLink(tutor::TheSession().chain, lesson.c_str()), 1);
+    tutor::AbandonRecording();
+
+    ASSERT_NE(lessons_test::FreshPaper(kW, kH), nullptr);
+    SetColours(0xFF0000, 0xFFFFFF);
+    ToolBoxCommand(kCmdPencil);
+    SetToolSize(7);
+    SetToolRoundness(0.8);
+    ASSERT_EQ(tutor::PlayHere(lesson.c_str()), 1);
+    EXPECT_EQ(ForegroundColour(), 0xFF0000u);
+    EXPECT_EQ(BackgroundColour(), 0xFFFFFFu);
+    EXPECT_EQ(CurrentTool(), kToolPencil);
+    EXPECT_EQ(ToolSize(), 7.0);
+    EXPECT_DOUBLE_EQ(g_options.shape.roundness, 0.8);
+}
+
 }  // namespace
