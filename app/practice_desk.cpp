@@ -4,6 +4,7 @@
 
 #include "app/settings.h"
 #include "app/tutor_commands.h"
+#include "app/tutor_panel.h"
 #include "document/document_hooks.h"
 #include "platform/text.h"
 #include "tutor/practice_ghost.h"
@@ -79,6 +80,9 @@ void RedrawPractice()
         doc = CurrentDocument();
     if (doc)
         g_documentHooks.presentRect(doc, Rect{0, 0, doc->width, doc->height});
+    // the box's Stop ends practice while it runs
+    if (TutorBox* box = Tutorials())
+        box->SetState(box->State());
 }
 
 void ShowSummary(const std::string& line)

@@ -420,7 +420,10 @@ int TutorCommand(int command, intptr_t parameter)
         tutor::PauseOrContinue();
         return 1;
     case kCmdTutorStop:
-        tutor::Stop();
+        if (!tutor::TheSession().playing && !tutor::TheSession().recording && tutor::Practising())
+            LeavePractice();
+        else
+            tutor::Stop();
         return 1;
     case kCmdTutorOpen:
         OpenFile();

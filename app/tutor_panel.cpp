@@ -10,6 +10,7 @@
 #include "raster/bmp_file.h"
 #include "tutor/player.h"
 #include "tutor/practice_progress.h"
+#include "tutor/practice_run.h"
 #include "tutor/tutor_seam.h"
 #include "widgets/double_click.h"
 #include "widgets/events.h"
@@ -29,7 +30,7 @@ constexpr int kSpeedId = 1;
 constexpr int kScrollId = 2;
 // One lesson to a row: its thumbnail, and beside it its name over the learner's progress with it.
 constexpr int32_t kCellWidth = 228, kCellHeight = 66, kColumns = 1, kRows = 3;
-constexpr int32_t kTextLeft = 72, kProgressLines = 3, kProgressStep = 14;
+constexpr int32_t kTextLeft = 72, kProgressLines = 3, kProgressStep = 13;
 // The library's buttons stand in a column beside the lessons.
 constexpr int32_t kLibraryLeft = 266, kLibraryWidth = 74, kLibraryStep = 30;
 constexpr int32_t kThumbSide = 60;
@@ -179,7 +180,7 @@ private:
             return;
         const std::vector<std::string> lines = widgets::WrapText(progressFont_, e.progress, room);
         for (size_t i = 0; i < lines.size() && i < kProgressLines; ++i)
-            platform::PaintText(screen, text, cell.left + kTextLeft, sy + 20 + static_cast<int32_t>(i) * kProgressStep,
+            platform::PaintText(screen, text, cell.left + kTextLeft, sy + 19 + static_cast<int32_t>(i) * kProgressStep,
                                lines[i].c_str(), static_cast<int>(lines[i].size()), progressFont_, kProgressInk);
     }
 
@@ -266,7 +267,8 @@ void TutorBox::UpdateButtons()
     open_->SetEnabled(idle);
     lessons_->SetEnabled(idle);
     pause_->SetEnabled(state_ == tutor::kBoxPlaying);
-    stop_->SetEnabled(!idle);
+    // Stop also ends practice, which plays nothing between the learner's turns
+    stop_->SetEnabled(!idle || tutor::Practising());
     turn_->SetEnabled(state_ != tutor::kBoxRecording);
 }
 

@@ -11,7 +11,7 @@ import time
 from harness import CLEAR_CANVAS, Session, parse_args, wait_until
 from lesson_file import read_strokes
 from test_shell_documents import message_box_buttons
-from test_tutorials import MAIN, PANEL, WM_CLOSE, at, cell as row, greyish, in_library, near, reddish
+from test_tutorials import MAIN, PANEL, STOP, WM_CLOSE, at, cell as row, dark, greyish, in_library, near, reddish
 
 WHITE = (255, 255, 255)
 RECORD, LESSONS, BOX_TURN = at(26, 42), at(170, 42), at(206, 42)
@@ -21,9 +21,9 @@ RELAXED = in_library(8 + 96, 232 + 49)   # the first strictness
 
 def progress_band(index, first_line=1):
     """Where the lines of a lesson's progress line from first_line (0-based) to the third are written."""
-    x, y = in_library(8 + 2 + 72, 26 + 2 + index * 66 + 3 + 20 + 14 * first_line)
+    x, y = in_library(8 + 2 + 72, 26 + 2 + index * 66 + 3 + 19 + 13 * first_line)
     # from below the descenders of the line before
-    return x, y + 4, x + 150, y + 14 * (3 - first_line)
+    return x, y + 4, x + 150, y + 13 * (3 - first_line)
 
 
 def ink(p):
@@ -175,6 +175,13 @@ def run(s, lesson):
     s.click(*LESSONS)
     assert wait_until(lambda: s.screenshot("library_after.png").count(ink, progress_band(2)) > 30, 5), \
         "the library does not show the progress beside km3"
+
+    # Stop ends practice: the ghost goes, and Stop is greyed again
+    assert dark(s.screenshot("stop.png").pixel(*STOP)), "Stop cannot end practice"
+    s.click(*STOP)
+    assert wait_until(lambda: greyish(s.screenshot("stopped.png").pixel(*STOP)) and
+                      all(s.screenshot("stopped.png").pixel(*p) == WHITE for p in third_alone), 5), \
+        "Stop did not end practice"
 
     # the box's own Your turn takes over a lesson that plays: km2 opened from the library (on a paper
     # of its own size), then Your turn while it paints
