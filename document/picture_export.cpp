@@ -30,9 +30,10 @@ const TypeInfo* Info(int type) { return type >= 1 && type <= kExportTypeCount ? 
 int NoDialog(const char*, char*, char*, int*) { return 0; }
 constexpr ExportHooks kDefaultExportHooks = {NoDialog};
 
-// The export temporary files: the composite as a BMP (fixed number 1) and the GIF's index-colour BMP.
-constexpr unsigned kExportTempNumber = 1;
-constexpr unsigned kGifTempNumber = 2;
+// The export's temporary files (the composite as a BMP, the GIF's index-colour BMP) take a fresh name
+// each time: a fixed name is shared by every copy of the program and the brisalo tool on the machine,
+// so two exports at once would write, convert and delete each other's picture.
+std::string ExportTempFile() { return codecs::TempFileName("TMP", 0); }
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
@@ -72,7 +73,7 @@ int ExportPicture(const Bitmap* composite, int type, const char* path)
         return SaveOctreeIndexBmp(composite, path);
     if (type == kExportGif) {
         // 256 colours as for BMP, then the index-colour file turned into a GIF.
-        const std::string indexed = codecs::TempFileName("TMP", kGifTempNumber);
+        const std::string indexed = ExportTempFile();
         int ok = !indexed.empty() && SaveOctreeIndexBmp(composite, indexed.c_str());
         if (ok) {
             SetGIFInterlace(0);
@@ -82,7 +83,7 @@ int ExportPicture(const Bitmap* composite, int type, const char* path)
             std::remove(indexed.c_str());
         return ok ? 1 : 0;
     }
-    const std::string temp = codecs::TempFileName("TMP", kExportTempNumber);
+    const std::string temp = ExportTempFile();
     int ok = !temp.empty() && PT_PutBITMAPFile(composite, temp.c_str());
     if (ok) {
         switch (type) {

@@ -2,9 +2,12 @@
 // eight types, and inserting a picture as a layer.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "codecs/codec_platform.h"
 #include "codecs/graph_file_io.h"
 #include "doc_fixture.h"
 #include "document/compose.h"
@@ -23,6 +26,31 @@ int g_answer = kAnswerYes;
 int g_dialogType = kExportVkd;
 int g_dialogCalls = 0, g_dialogLimit = 100;   // the dialog is cancelled after this many openings
 std::string g_dialogFolder, g_dialogName;
+
+// Points the system's temporary folder at another folder while it lives.
+class TemporaryFolderScope {
+public:
+    explicit TemporaryFolderScope(const std::string& folder) { Set(folder); }
+    ~TemporaryFolderScope() { Set(saved_); }
+    TemporaryFolderScope(const TemporaryFolderScope&) = delete;
+    TemporaryFolderScope& operator=(const TemporaryFolderScope&) = delete;
+
+private:
+#ifdef _WIN32
+    static constexpr const char* kVariable = "TMP";   // the first the system's temporary path reads
+    static void Set(const std::string& value) { _putenv_s(kVariable, value.c_str()); }
+#else
+    static constexpr const char* kVariable = "TMPDIR";
+    static void Set(const std::string& value)
+    {
+        if (value.empty())
+            unsetenv(kVariable);
+        else
+            setenv(kVariable, value.c_str(), 1);
+    }
+#endif
+    std::string saved_ = std::getenv(kVariable) ? std::getenv(kVariable) : "";
+};
 
 class PictureFilesTest : public DocTest {
 protected:
@@ -181,6 +209,30 @@ TEST_F(PictureFilesTest, EveryTypeHoldsThePicture)
     }
     // The 256-colour BMP is an index-colour file.
     EXPECT_EQ(ReadAll(File("p.bmp"))[28], 8);
+}
+
+// Exports pass the picture through temporary files.  Another program may be exporting at the same
+// time: names already in the temporary folder are neither written over nor removed, and the export
+// leaves nothing behind.
+TEST_F(PictureFilesTest, ExportsKeepOutOfOtherTemporaryFiles)
+{
+    const std::filesystem::path temp = dir.Path() / "temp";
+    std::filesystem::create_directories(temp);
+    TemporaryFolderScope scope(temp.string());
+    std::vector<std::string> busy;
+    for (unsigned number = 1; number <= 3; ++number) {
+        busy.push_back(codecs::TempFileName("TMP", number));
+        ASSERT_EQ(std::filesystem::path(busy.back()).parent_path(), temp);
+        WriteAll(busy.back(), {'b', 'u', 's', 'y'});
+    }
+    Document* doc = Picture();
+    for (int type = kExportBmp; type <= kExportTypeCount; ++type) {
+        const std::string path = File((std::string("e") + ExportTypeExtension(type)).c_str());
+        EXPECT_EQ(ExportPicture(doc->composite, type, path.c_str()), 1) << type;
+    }
+    for (const std::string& name : busy)
+        EXPECT_EQ(ReadAll(name), (std::vector<uint8_t>{'b', 'u', 's', 'y'})) << name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp), std::filesystem::directory_iterator()), 3);
 }
 
 TEST_F(PictureFilesTest, AnExtensionThatMakesAnotherExistingNameAsksFirst)

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -31,11 +32,14 @@ class ScratchDir {
 public:
     ScratchDir()
     {
+        // named by the test and a random number: the trees and checkouts on one machine run their
+        // tests at the same time, and must neither share nor remove each other's folders
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        path_ = std::filesystem::temp_directory_path() /
-                (std::string("brisalo_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+        std::random_device random;
+        do
+            path_ = std::filesystem::temp_directory_path() / (std::string("brisalo_") + info->test_suite_name() +
+                                                              "_" + info->name() + "_" + std::to_string(random()));
+        while (!std::filesystem::create_directories(path_));
     }
     ~ScratchDir()
     {
