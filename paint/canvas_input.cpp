@@ -250,6 +250,14 @@ bool TakesPoint(const ViewMapping& v, int32_t tool, int32_t px, int32_t py)
 {
     return tool == kToolTransform || OnCanvas(v, px, py);
 }
+
+// The ants rest while a press drags over the selection; the release, or a press that ends without a
+// drag, sets them going again.
+void ResumeAnts(const Document* doc)
+{
+    if (HasSelection(doc))
+        g_canvasHooks.startTimer(kMarchingAntsTimer, kMarchingAntsMillis);
+}
 }  // namespace
 
 void SetCanvasBusy(bool busy) { g_ptr.busy = busy; }
@@ -289,6 +297,7 @@ int CanvasPress(const ViewMapping& view, uint32_t keys, int32_t x, int32_t y)
     const int32_t tool = g_input.tool;
     if (tool == kToolClone && !ctrl && g_input.cloneX == kNoCloneSource) {
         g_canvasHooks.messageBox("Please define the clone point with [CTRL] pressed.", "Prompt", kIconQuestion);
+        ResumeAnts(doc);
         return 1;
     }
     g_ptr.lastView = view;
@@ -345,6 +354,7 @@ int CanvasPress(const ViewMapping& view, uint32_t keys, int32_t x, int32_t y)
             }
             // choosing the source paints nothing
             doc->dragActive = 0;
+            ResumeAnts(doc);
             return 1;
         }
         if (g_input.cloneOffsetX == kNoCloneSource) {
@@ -400,6 +410,7 @@ int CanvasPress(const ViewMapping& view, uint32_t keys, int32_t x, int32_t y)
         // a tool that does nothing on the canvas
         Finish(doc);
         doc->dragActive = 0;
+        ResumeAnts(doc);
         return 0;
     }
     return 1;
@@ -489,8 +500,7 @@ int CanvasRelease(const ViewMapping& view, uint32_t keys, int32_t x, int32_t y)
     if (!doc || !doc->dragActive)
         return 0;
     doc->dragActive = 0;
-    if (HasSelection(doc))
-        g_canvasHooks.startTimer(kMarchingAntsTimer, kMarchingAntsMillis);
+    ResumeAnts(doc);
     if (g_ptr.busy)
         return 1;
     int32_t px = 0, py = 0;

@@ -113,3 +113,39 @@ TEST_F(CanvasTools, ABrushStrokePaintsOnlyInsideTheSelection)
 }
 
 }  // namespace
+
+namespace {
+
+bool g_antsMarching = false;
+
+// The ants rest while a press drags over the selection and march again once it ends, also after
+// presses that start no drag: a clone press before any source is chosen (it only asks for one) and
+// the Ctrl press that chooses the source.
+TEST_F(CanvasTools, TheAntsMarchAgainAfterEveryPress)
+{
+    paint::g_canvasHooks.startTimer = [](unsigned id, unsigned) { g_antsMarching |= id == paint::kMarchingAntsTimer; };
+    paint::g_canvasHooks.stopTimer = [](unsigned id) { g_antsMarching &= id != paint::kMarchingAntsTimer; };
+    Drag(paint::kToolSelectRect, {{20, 0}, {39, 39}});
+    ASSERT_TRUE(HasSelection(doc));
+    g_antsMarching = true;   // the new selection set them going (through the undo hooks)
+    const struct {
+        const char* press;
+        int32_t tool;
+        uint32_t keys;
+    } presses[] = {
+        {"brush stroke", paint::kToolBrush, 0},
+        {"clone press without a source", paint::kToolClone, 0},
+        {"clone source chosen", paint::kToolClone, paint::kKeyControl},
+        {"clone stroke", paint::kToolClone, 0},
+    };
+    for (const auto& p : presses) {
+        SCOPED_TRACE(p.press);
+        paint::SelectTool(p.tool);
+        paint::CanvasPress(kView, p.keys | paint::kKeyLButton, 30 + 10, 20 + 20);
+        paint::CanvasMove(kView, p.keys | paint::kKeyLButton, 34 + 10, 20 + 20);
+        paint::CanvasRelease(kView, p.keys, 34 + 10, 20 + 20);
+        EXPECT_TRUE(g_antsMarching);
+    }
+}
+
+}  // namespace
