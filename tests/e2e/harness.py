@@ -279,6 +279,14 @@ class Session:
                 return img
             time.sleep(0.5)
 
+    def screenshot_when(self, ready, name="screen.png", timeout=30.0, settle=0.5):
+        """Screenshots until `ready(image)` holds (what the program must have drawn by now), then
+        takes the one the test checks `settle` seconds later, so that checks of what must NOT be
+        there see the drawing finished.  A loaded machine may take seconds over a stroke or a command."""
+        self.screenshot_until(ready, name, timeout)
+        time.sleep(settle)
+        return self.screenshot(name)
+
     def xdotool(self, *args):
         subprocess.run(["xdotool", *map(str, args)], env=self.env, check=True)
 
@@ -314,3 +322,16 @@ def wait_until(predicate, timeout=10.0, step=0.1):
             return v
         time.sleep(step)
     return predicate()
+
+
+def passes(check):
+    """A predicate for screenshot_until and screenshot_when from a check that asserts: true when the
+    check passes on the image.  The test runs the check once more on the image it gets, so a state
+    that never came fails with the check's own message."""
+    def predicate(img):
+        try:
+            check(img)
+            return True
+        except AssertionError:
+            return False
+    return predicate

@@ -47,26 +47,27 @@ def main():
         # a horizontal drag of 200 pixels across the middle
         y = cy - 60
         s.drag([(cx - 100 + 10 * i, y) for i in range(21)], pause=0.03)
-        time.sleep(1.0)
-        img = s.screenshot("paint_stroke.png")
-        on = [img.pixel(x, y) for x in range(cx - 80, cx + 81, 20)]
+        path = range(cx - 80, cx + 81, 20)
+        img = s.screenshot_when(lambda img: all(dark(img.pixel(x, y)) for x in path), "paint_stroke.png")
+        on = [img.pixel(x, y) for x in path]
         assert all(dark(p) for p in on), f"the stroke is not along the path: {on}"
         assert img.pixel(cx, y + 40) == WHITE, f"paint away from the path: {img.pixel(cx, y + 40)}"
         assert img.pixel(cx + 150, y) == WHITE, "the stroke ran past the end of the drag"
 
         # Ctrl+Z undoes the stroke as one step
         undo(s)
-        assert wait_until(lambda: s.screenshot("paint_undone.png").pixel(cx, y) == WHITE, timeout=10, step=0.3), \
+        assert wait_until(lambda: s.screenshot("paint_undone.png").pixel(cx, y) == WHITE, timeout=30, step=0.3), \
             "undo left the stroke"
 
-        # paint again, then erase across its middle with the eraser
+        # paint again, then erase across its middle with the eraser (chosen once the stroke is on the
+        # screen: a posted command overtakes mouse input still waiting in the queue)
         s.drag([(cx - 100 + 10 * i, y) for i in range(21)], pause=0.03)
-        time.sleep(0.5)
+        assert wait_until(lambda: all(dark(s.screenshot("paint_again.png").pixel(x, y)) for x in (cx - 80, cx, cx + 80)),
+                          timeout=30, step=0.5), "the second stroke did not show"
         s.post(MAIN, WM_COMMAND, ERASER)
         time.sleep(0.5)
         s.drag([(cx, y - 30 + 5 * i) for i in range(13)], pause=0.03)
-        time.sleep(1.0)
-        img = s.screenshot("paint_erased.png")
+        img = s.screenshot_when(lambda img: not dark(img.pixel(cx, y)), "paint_erased.png")
         assert dark(img.pixel(cx - 60, y)), "the eraser took the whole stroke"
         assert not dark(img.pixel(cx, y)), f"the eraser left the stroke: {img.pixel(cx, y)}"
 

@@ -8,7 +8,7 @@ import subprocess
 import sys
 import time
 
-from harness import CLEAR_CANVAS, Image, Session, parse_args, wait_until
+from harness import CLEAR_CANVAS, Image, Session, parse_args, passes, wait_until
 
 MAIN = "990717WClass"
 WM_COMMAND = 0x0111
@@ -34,6 +34,15 @@ def chord(s, modifiers, key):
         s.xdotool("keyup", m)
 
 
+def readable(path):
+    """Whether the picture file is there and whole (a writer may still be at it)."""
+    try:
+        Image(path)
+        return True
+    except (OSError, subprocess.CalledProcessError, IndexError, ValueError):
+        return False
+
+
 def close(a, b, tolerance=24):
     return all(abs(p - q) <= tolerance for p, q in zip(a, b))
 
@@ -52,13 +61,14 @@ def main():
         s.wait_window(MAIN)
 
         # the picture in its window, 320 × 200 at 1:1, its top row orange
-        time.sleep(4)
-        img = s.screenshot("opened.png")
-        disc = find_disc(img)
-        assert disc, "the white disc of the opened picture is not on the screen"
-        box = framed_canvas(img, disc)
-        assert (box[2] - box[0], box[3] - box[1]) == (320, 200), f"canvas {box}"
-        assert close(img.pixel(box[0] + 5, box[1] + 1), ORANGE_TOP), img.pixel(box[0] + 5, box[1] + 1)
+        def opened(img):
+            disc = find_disc(img)
+            assert disc, "the white disc of the opened picture is not on the screen"
+            box = framed_canvas(img, disc)
+            assert (box[2] - box[0], box[3] - box[1]) == (320, 200), f"canvas {box}"
+            assert close(img.pixel(box[0] + 5, box[1] + 1), ORANGE_TOP), img.pixel(box[0] + 5, box[1] + 1)
+            return disc, box
+        disc, box = opened(s.screenshot_when(passes(opened), "opened.png", timeout=40))
 
         # Save As: TIFF chosen in the dialog's type list, the name typed without an extension
         s.post(MAIN, WM_COMMAND, SAVE_AS)
@@ -70,32 +80,36 @@ def main():
         s.type("sunset")
         s.key("Return")
         tif = os.path.join(s.stage, "sunset.tif")
-        assert wait_until(lambda: os.path.exists(tif), 20), "no sunset.tif written"
-        time.sleep(1)
+        assert wait_until(lambda: readable(tif), 30, step=0.5), "no sunset.tif written"
         saved = Image(tif)
         assert (saved.width, saved.height) == (320, 200)
         assert close(saved.pixel(160, 100), (255, 255, 255), 0) and close(saved.pixel(5, 1), ORANGE_TOP)
 
         # Canvas Size: 400 wide (typed over the selected width), 300 high, the picture kept at the
         # top left.  The dialog (320 × 254) is centred on the screen.
-        s.post(MAIN, WM_COMMAND, CANVAS_SIZE)
-        time.sleep(1.5)
-        s.type("400")
         sw, sh = map(int, args.size.split("x"))
         dx, dy = (sw - 320) // 2, (sh - 254) // 2
-        s.screenshot("canvas_size.png")
+        # (typed once the dialog shows: keys sent before it opens would reach the canvas)
+        spots = [(dx + 20 + 28 * i, dy + 30 + 20 * j) for i in range(10) for j in range(10)]
+        before = s.screenshot("before_canvas_size.png")
+        s.post(MAIN, WM_COMMAND, CANVAS_SIZE)
+        s.screenshot_when(lambda img: sum(img.pixel(*p) != before.pixel(*p) for p in spots) > len(spots) // 2,
+                          "canvas_size.png")
+        s.type("400")
         s.click(dx + 124, dy + 106)   # the height field
         s.key("ctrl+a")
         s.type("300")
         s.click(dx + 96, dy + 136)    # the anchor grid's top-left cell
         s.key("Return")
-        time.sleep(2)
-        img = s.screenshot("canvas_grown.png")
-        disc_after = find_disc(img)
-        assert disc_after, "the picture is gone after the canvas size"
-        frame = framed_canvas(img, disc_after)
-        assert (frame[2] - frame[0], frame[3] - frame[1]) == (400, 300), f"canvas after resize {frame}"
-        assert disc_after[0] - frame[0] == disc[0] - box[0], "the picture did not stay at the left"
+
+        def grown(img):
+            disc_after = find_disc(img)
+            assert disc_after, "the picture is gone after the canvas size"
+            frame = framed_canvas(img, disc_after)
+            assert (frame[2] - frame[0], frame[3] - frame[1]) == (400, 300), f"canvas after resize {frame}"
+            assert disc_after[0] - frame[0] == disc[0] - box[0], "the picture did not stay at the left"
+            return disc_after, frame
+        disc_after, frame = grown(s.screenshot_when(passes(grown), "canvas_grown.png"))
 
         # Ctrl+T, a drag inside the outline 40 right and 30 down, Enter
         chord(s, ["ctrl"], "t")
@@ -103,18 +117,21 @@ def main():
         cx, cy = disc_after
         s.drag([(cx, cy), (cx + 20, cy + 15), (cx + 40, cy + 30)])
         s.key("Return")
-        time.sleep(2)
-        img = s.screenshot("transformed.png")
-        moved = find_disc(img)
-        assert moved and (moved[0] - cx, moved[1] - cy) == (40, 30), f"disc at {moved}, was {(cx, cy)}"
+
+        def transformed(img):
+            moved = find_disc(img)
+            assert moved and (moved[0] - cx, moved[1] - cy) == (40, 30), f"disc at {moved}, was {(cx, cy)}"
+        transformed(s.screenshot_when(passes(transformed), "transformed.png"))
 
         # a vertical flip by its shortcut puts navy at the top of the picture
         chord(s, ["ctrl", "shift"], "v")
-        time.sleep(2)
-        img = s.screenshot("flipped.png")
-        # the picture now stands 300 - 200 - 30 = 70 below the canvas top
-        top = img.pixel(frame[0] + 100, frame[1] + 75)
-        assert top[2] > 80 and top[0] < 60, f"not flipped: {top}"
+
+        def flipped(img):
+            # the picture now stands 300 - 200 - 30 = 70 below the canvas top
+            top = img.pixel(frame[0] + 100, frame[1] + 75)
+            assert top[2] > 80 and top[0] < 60, f"not flipped: {top}"
+        img = s.screenshot_when(passes(flipped), "flipped.png")
+        flipped(img)
 
         # a quarter turn by a drag that starts on the desk beyond the picture and goes round the
         # layer's centre: the layer stands upright about the disc, its old top-left corner now empty
@@ -127,25 +144,28 @@ def main():
         s.drag([(mx + round(radius * math.cos(a * math.pi / 16)), my + round(radius * math.sin(a * math.pi / 16)))
                 for a in range(9)], pause=0.05)
         s.key("Return")
-        time.sleep(2)
-        img = s.screenshot("turned.png")
-        turned = find_disc(img)
-        assert turned and abs(turned[0] - mx) <= 2 and abs(turned[1] - my) <= 2, f"disc at {turned}, was {at}"
-        corner = img.pixel(mx - 150, my - 90)
-        assert not (corner[2] > 80 and corner[0] < 60), f"the layer's old corner is still painted: {corner}"
-        # turned clockwise, the navy top of the flipped picture is now its right side
-        edge = img.pixel(mx + 90, my - 150)
-        assert edge[2] > 80 and edge[0] < 60, f"the turned layer does not reach above the disc: {edge}"
+
+        def turned(img):
+            disc = find_disc(img)
+            assert disc and abs(disc[0] - mx) <= 2 and abs(disc[1] - my) <= 2, f"disc at {disc}, was {at}"
+            corner = img.pixel(mx - 150, my - 90)
+            assert not (corner[2] > 80 and corner[0] < 60), f"the layer's old corner is still painted: {corner}"
+            # turned clockwise, the navy top of the flipped picture is now its right side
+            edge = img.pixel(mx + 90, my - 150)
+            assert edge[2] > 80 and edge[0] < 60, f"the turned layer does not reach above the disc: {edge}"
+        turned(s.screenshot_when(passes(turned), "turned.png"))
 
         # undo four times: the turn, the flip, the transform, the canvas size
         for _ in range(4):
             chord(s, ["ctrl"], "z")
             time.sleep(1.5)
-        img = s.screenshot("undone.png")
-        back = find_disc(img)
-        assert back, "no picture after undo"
-        frame = framed_canvas(img, back)
-        assert (frame[2] - frame[0], frame[3] - frame[1]) == (320, 200), f"undo left {frame}"
+
+        def undone(img):
+            back = find_disc(img)
+            assert back, "no picture after undo"
+            frame = framed_canvas(img, back)
+            assert (frame[2] - frame[0], frame[3] - frame[1]) == (320, 200), f"undo left {frame}"
+        undone(s.screenshot_when(passes(undone), "undone.png"))
     return 0
 
 

@@ -9,7 +9,7 @@ import shutil
 import sys
 import time
 
-from harness import CLEAR_CANVAS, Session, parse_args, wait_until
+from harness import CLEAR_CANVAS, Session, parse_args, passes, wait_until
 
 MAIN = "990717WClass"
 WM_COMMAND = 0x0111
@@ -85,20 +85,25 @@ def main():
         assert wait_until(lambda: stored_sources(s).get("SCANNER SOURCE", "NONE") != "NONE", 20), \
             f"no scanner source stored: {stored_sources(s)}"
         assert stored_sources(s)["SCANNER SOURCE"] == "Brisalo Test Scanner", stored_sources(s)
-        time.sleep(3)
-        img = s.screenshot("scanned.png")
-        at = find_scan(img)
-        assert at, "the scanned picture is not on the screen"
-        for x, y in ((0, 0), (60, 0), (0, 36), (60, 36), (31, 17)):
-            got = img.pixel(at[0] + x, at[1] + y)
-            assert got == scanner_pixel(x, y), f"scanned pixel {x},{y} is {got}, not {scanner_pixel(x, y)}"
+
+        def scanned(img):
+            at = find_scan(img)
+            assert at, "the scanned picture is not on the screen"
+            for x, y in ((0, 0), (60, 0), (0, 36), (60, 36), (31, 17)):
+                got = img.pixel(at[0] + x, at[1] + y)
+                assert got == scanner_pixel(x, y), f"scanned pixel {x},{y} is {got}, not {scanner_pixel(x, y)}"
+        scanned(s.screenshot_when(passes(scanned), "scanned.png"))
 
         # Camera: its stored source is gone, so the program says the device cannot be opened
         s.post(MAIN, WM_COMMAND, IDM_CAMERA)
-        time.sleep(2)
-        img = s.screenshot("camera_warning.png")
-        r, g, b = img.pixel(sw // 2 - 150, sh // 2 - 20)
-        assert r > 200 and g > 200 and b > 180, f"no message box at the centre: {(r, g, b)}"
+
+        def warning(img):
+            r, g, b = img.pixel(*centre)
+            assert r > 200 and g > 200 and b > 180, f"no message box at the centre: {(r, g, b)}"
+        # (the box's face is a warm off-white; the blank picture under it is pure white)
+        centre = (sw // 2 - 150, sh // 2 - 20)
+        warning(s.screenshot_when(lambda img: img.pixel(*centre) != (255, 255, 255) and passes(warning)(img),
+                                  "camera_warning.png"))
         s.key("Return")
         time.sleep(1.5)
         assert stored_sources(s)["CAMERA SOURCE"] == "Brisalo Test Printer", stored_sources(s)

@@ -29,23 +29,24 @@ def main():
         s.post(MAIN, WM_COMMAND, SELECT_RECT)
         time.sleep(0.5)
         s.drag([(left + (right - left) * i // 10, top + (bottom - top) * i // 10) for i in range(11)], pause=0.03)
-        time.sleep(0.6)
         # (the outline may lie a pixel from the pointer's place: Wine puts the drawing of a bordered
         # window one pixel off the client coordinates its mouse messages carry)
         def edge(img):
             return [img.pixel(x, y) for y in (top - 1, top, top + 1) for x in range(left + 5, right - 5)]
-        first = edge(s.screenshot("canvas_selected.png"))
-        assert first.count((0, 0, 0)) > 30 and first.count(WHITE) > 30, "no ants along the selection's top edge"
+
+        def ants(pixels):
+            return pixels.count((0, 0, 0)) > 30 and pixels.count(WHITE) > 30
+        first = edge(s.screenshot_until(lambda img: ants(edge(img)), "canvas_selected.png", timeout=30))
+        assert ants(first), "no ants along the selection's top edge"
         # (a loaded machine may hold the ants' timer back a while)
-        assert wait_until(lambda: edge(s.screenshot("canvas_ants_marched.png")) != first, timeout=5, step=0.3), \
+        assert wait_until(lambda: edge(s.screenshot("canvas_ants_marched.png")) != first, timeout=20, step=0.3), \
             "the ants do not march"
 
         # a brush stroke across the whole canvas paints only inside the selection
         s.post(MAIN, WM_COMMAND, BRUSH)
         time.sleep(0.5)
         s.drag([(cx - 200 + 20 * i, cy) for i in range(21)], pause=0.03)
-        time.sleep(1.0)
-        img = s.screenshot("canvas_brush_in_selection.png")
+        img = s.screenshot_when(lambda img: dark(img.pixel(cx, cy)), "canvas_brush_in_selection.png")
         assert dark(img.pixel(cx, cy)), f"no paint inside the selection: {img.pixel(cx, cy)}"
         for x in (cx - 150, cx - 80, cx + 80, cx + 150):
             assert img.pixel(x, cy) == WHITE, f"paint outside the selection at {x}: {img.pixel(x, cy)}"
@@ -54,8 +55,7 @@ def main():
         s.post(MAIN, WM_COMMAND, BUCKET)
         time.sleep(0.5)
         s.click(cx + 30, cy + 25)
-        time.sleep(1.0)
-        img = s.screenshot("canvas_bucket.png")
+        img = s.screenshot_when(lambda img: dark(img.pixel(cx + 30, cy + 25)), "canvas_bucket.png")
         assert dark(img.pixel(cx + 30, cy + 25)), f"the bucket did not fill: {img.pixel(cx + 30, cy + 25)}"
         assert img.pixel(cx + 100, cy + 25) == WHITE, "the bucket ran out of the selection"
 
@@ -63,8 +63,8 @@ def main():
         s.post(MAIN, WM_COMMAND, GRADIENT)
         time.sleep(0.5)
         s.drag([(left + 5 + 11 * i, top + 10) for i in range(11)], pause=0.03)
-        time.sleep(1.0)
-        img = s.screenshot("canvas_gradient.png")
+        img = s.screenshot_when(lambda img: img.pixel(left + 2, top + 10) != img.pixel(right - 3, top + 10),
+                                "canvas_gradient.png")
         assert img.pixel(left + 2, top + 10) != img.pixel(right - 3, top + 10), "no gradient inside the selection"
         assert img.pixel(right + 20, top + 10) == WHITE, "the gradient ran out of the selection"
 

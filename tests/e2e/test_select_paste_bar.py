@@ -37,9 +37,11 @@ def main():
         s.wait_window(MAIN, 30000)
         assert wait_until(lambda: s.screenshot("bar_blank.png").pixel(*centre) == WHITE, timeout=40, step=0.5), \
             "no white canvas"
-        time.sleep(0.5)
-        box = canvas_box(s.screenshot("bar_blank.png"), centre)
-        assert (box[2] - box[0], box[3] - box[1]) == (600, 400), f"canvas is not 600 x 400: {box}"
+        def size(box):
+            return box[2] - box[0], box[3] - box[1]
+        box = canvas_box(s.screenshot_until(lambda img: size(canvas_box(img, centre)) == (600, 400), "bar_blank.png"),
+                         centre)
+        assert size(box) == (600, 400), f"canvas is not 600 x 400: {box}"
 
         def at(x, y):
             """Screen point of a picture point (the view shows the picture 1:1)."""
@@ -49,6 +51,9 @@ def main():
         s.post(MAIN, WM_COMMAND, BRUSH)
         time.sleep(0.5)
         s.drag([at(40 + 10 * i, 60) for i in range(11)], pause=0.03)
+        # (the tool is changed once the stroke shows: a posted command overtakes mouse input still queued)
+        assert wait_until(lambda: dark(s.screenshot("bar_stroke.png").pixel(*at(130, 60))), timeout=30, step=0.5), \
+            "the stroke did not show"
         s.post(MAIN, WM_COMMAND, SELECT_RECT)
         time.sleep(0.5)
         s.drag([at(20 + 14 * i, 40 + 4 * i) for i in range(10)] + [at(159, 79)], pause=0.03)
@@ -60,15 +65,14 @@ def main():
 
         # the copy floats at the picture's top-left; dragged by its middle to (200, 150)
         s.drag([at(70, 20), at(170, 90), at(270, 170)], pause=0.05)
-        time.sleep(0.8)
-        img = s.screenshot("bar_moved.png")
+        img = s.screenshot_when(lambda img: dark(img.pixel(*at(270, 170))), "bar_moved.png")
         assert dark(img.pixel(*at(270, 170))), f"the copy did not follow the drag: {img.pixel(*at(270, 170))}"
         assert img.pixel(*at(70, 20)) == WHITE, "the copy stayed where it was pasted"
 
         # the first button turns it a quarter about its middle: the stroke stands upright
         s.click(*bar_button(img, box, TURN))
-        time.sleep(0.8)
-        img = s.screenshot("bar_turned.png")
+        img = s.screenshot_when(lambda img: dark(img.pixel(*at(270, 140))) and dark(img.pixel(*at(270, 200))),
+                                "bar_turned.png")
         assert dark(img.pixel(*at(270, 140))) and dark(img.pixel(*at(270, 200))), "the stroke was not turned upright"
         assert img.pixel(*at(230, 170)) == WHITE and img.pixel(*at(310, 170)) == WHITE, "the level stroke is left"
 
@@ -77,18 +81,16 @@ def main():
         s.click(*bar_button(img, box, SIZE))
         time.sleep(0.6)
         s.drag([at(290, 240), at(310, 260), at(330, 280)], pause=0.05)
-        time.sleep(0.8)
-        img = s.screenshot("bar_sized.png")
+        img = s.screenshot_when(lambda img: dark(img.pixel(*at(289, 320))), "bar_sized.png")
         assert dark(img.pixel(*at(289, 320))), f"the picture did not grow: {img.pixel(*at(289, 320))}"
 
         # Enter drops it into the layer: the bar goes, the stroke stays; one Ctrl+Z takes it out again
         s.key("Return")
-        time.sleep(0.8)
-        img = s.screenshot("bar_dropped.png")
+        img = s.screenshot_when(lambda img: img.count(lambda p: p == BAR, box) == 0, "bar_dropped.png")
         assert img.count(lambda p: p == BAR, box) == 0, "the bar is left after Enter"
         assert dark(img.pixel(*at(289, 320))), "the dropped picture is not in the layer"
         undo(s)
-        assert wait_until(lambda: s.screenshot("bar_undone.png").pixel(*at(289, 320)) == WHITE, timeout=10,
+        assert wait_until(lambda: s.screenshot("bar_undone.png").pixel(*at(289, 320)) == WHITE, timeout=30,
                           step=0.3), "Ctrl+Z left the dropped picture"
         assert dark(s.screenshot("bar_undone.png").pixel(*at(90, 60))), "Ctrl+Z took the first stroke too"
 

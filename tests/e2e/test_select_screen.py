@@ -39,17 +39,17 @@ def main():
         s.wait_window(MAIN, 30000)
         assert wait_until(lambda: s.screenshot("select_blank.png").pixel(*centre) == WHITE, timeout=40, step=0.5), \
             "the blank picture did not appear"
-        time.sleep(0.5)
-        img = s.screenshot("select_blank.png")
+        def size(box):
+            return box[2] - box[0], box[3] - box[1]
+        img = s.screenshot_until(lambda img: size(canvas_box(img, centre)) == (600, 400), "select_blank.png")
         box = canvas_box(img, centre)
-        assert (box[2] - box[0], box[3] - box[1]) == (600, 400), f"canvas is not 600 x 400: {box}"
+        assert size(box) == (600, 400), f"canvas is not 600 x 400: {box}"
         black, white = edge_colours(img, box)
         assert black == 0, "ants before anything is selected"
 
         # select all: black and white dashes along the canvas's edge
         ctrl(s, "a")
-        time.sleep(0.8)
-        img = s.screenshot("select_all.png")
+        img = s.screenshot_when(lambda img: min(edge_colours(img, box)) > 100, "select_all.png")
         black, white = edge_colours(img, box)
         assert black > 100 and white > 100, f"no ants along the top edge ({black} black, {white} white)"
         inner = img.pixel(centre[0], box[1] + 5)
@@ -59,25 +59,26 @@ def main():
         ctrl(s, "c")
         time.sleep(0.3)
         ctrl(s, "v")
-        time.sleep(0.8)
-        img = s.screenshot("select_paste.png")
-        bar = [(x, y) for y in range(box[1], box[1] + 40) for x in range(box[0], box[0] + 200)
-               if img.pixel(x, y) == (0x24, 0x31, 0x42)]
-        assert len(bar) > 100, "no paste bar over the canvas"
+
+        def bar(img):
+            return [(x, y) for y in range(box[1], box[1] + 40) for x in range(box[0], box[0] + 200)
+                    if img.pixel(x, y) == (0x24, 0x31, 0x42)]
+        img = s.screenshot_when(lambda img: len(bar(img)) > 100, "select_paste.png")
+        assert len(bar(img)) > 100, "no paste bar over the canvas"
 
         # drag the floating picture to the right: the canvas's own white shows beside it
         s.drag([(centre[0], centre[1] + 60), (centre[0] + 40, centre[1] + 60), (centre[0] + 120, centre[1] + 60)])
-        time.sleep(0.8)
-        img = s.screenshot("select_paste_moved.png")
-        frame = [x for x in range(box[0], box[2]) if img.pixel(x, centre[1] + 100) == BLACK]
-        assert any(x > box[0] + 100 for x in frame), "the floating picture's frame did not move"
+
+        def frame_moved(img):
+            return any(img.pixel(x, centre[1] + 100) == BLACK for x in range(box[0] + 101, box[2]))
+        img = s.screenshot_when(frame_moved, "select_paste_moved.png")
+        assert frame_moved(img), "the floating picture's frame did not move"
 
         # Escape throws it away; Ctrl+D drops the selection and its ants
         s.key("Escape")
         time.sleep(0.5)
         ctrl(s, "d")
-        time.sleep(0.8)
-        img = s.screenshot("select_none.png")
+        img = s.screenshot_when(lambda img: edge_colours(img, box)[0] == 0, "select_none.png")
         black, _ = edge_colours(img, box)
         assert black == 0, f"ants are left after Ctrl+D ({black})"
 

@@ -49,6 +49,10 @@ def layer_count(path):
     return count
 
 
+def size(box):
+    return box[2] - box[0], box[3] - box[1]
+
+
 def canvas_box(img, inside):
     """The canvas around a point inside it: scans out to the black frame on each side."""
     x, y = inside
@@ -103,11 +107,10 @@ def main():
             return (r, g, b) != WHITE and r > 200 and g > 200
         assert wait_until(tips_shown, timeout=20, step=0.5), "no tips box"
         s.key("Return")
-        time.sleep(1.0)
-        img = s.screenshot("documents_blank.png")
+        img = s.screenshot_when(lambda img: size(canvas_box(img, centre)) == (600, 400), "documents_blank.png")
         assert img.pixel(*centre) == WHITE, f"no white canvas at the centre: {img.pixel(*centre)}"
         box = canvas_box(img, centre)
-        assert (box[2] - box[0], box[3] - box[1]) == (600, 400), f"canvas is not 600 x 400: {box}"
+        assert size(box) == (600, 400), f"canvas is not 600 x 400: {box}"
         assert_framed(img, box)
         # the wallpaper shows around the window
         assert img.pixel(5, 5) not in (WHITE, BLACK)
@@ -150,27 +153,23 @@ def main():
 
         # the Preferences dialog opens over the picture and Escape closes it without a change
         s.post(MAIN, WM_COMMAND, PREFERENCES)
-        time.sleep(1.0)
-        img = s.screenshot("documents_preferences.png")
+        img = s.screenshot_when(lambda img: img.pixel(*centre) != red, "documents_preferences.png")
         assert img.pixel(*centre) != red, "no Preferences dialog over the picture"
         s.key("Escape")
-        time.sleep(1.0)
-        img = s.screenshot("documents_preferences_closed.png")
+        img = s.screenshot_when(lambda img: img.pixel(*centre) == red, "documents_preferences_closed.png")
         assert img.pixel(*centre) == red, "the Preferences dialog did not close"
 
         # at 400 % the picture no longer fits: the window fills the screen with a part of it, and the
         # hand (Space held) drags the picture 100 screen pixels = 25 picture pixels to the right
         for _ in range(4):
             s.post(MAIN, WM_COMMAND, ZOOM_IN)
-        time.sleep(1.0)
         probe = (9 + 270, 28 + 244)   # picture (102, 70) with the view scrolled to (35, 9)
-        img = s.screenshot("documents_zoomed.png")
+        img = s.screenshot_when(lambda img: img.pixel(*probe)[2] > 150, "documents_zoomed.png")
         assert img.pixel(*probe)[2] > 150, f"the zoomed square is not where expected: {img.pixel(*probe)}"
         s.xdotool("keydown", "space")
         s.drag([(500, 400), (525, 400), (550, 400), (575, 400), (600, 400)])
         s.xdotool("keyup", "space")
-        time.sleep(1.0)
-        img = s.screenshot("documents_dragged.png")
+        img = s.screenshot_when(lambda img: img.pixel(*probe) == red, "documents_dragged.png")
         assert img.pixel(*probe) == red, f"the hand did not move the picture: {img.pixel(*probe)}"
         assert img.pixel(probe[0] + 100, probe[1])[2] > 150, "the square did not move with the hand"
         s.post(MAIN, WM_COMMAND, ZOOM_ACTUAL)
@@ -196,9 +195,8 @@ def main():
         s.post(MAIN, WM_CLOSE)
         assert wait_until(question_shown, timeout=20, step=0.5), "no save question"
         s.key("Escape")
-        time.sleep(1.0)
+        img = s.screenshot_when(lambda img: img.pixel(*centre) == red, "documents_cancelled.png")
         assert proc.poll() is None and s.window_exists(MAIN), "Cancel did not keep the program running"
-        img = s.screenshot("documents_cancelled.png")
         assert img.pixel(*centre) == red, "the picture is not shown again after Cancel"
         s.post(MAIN, WM_CLOSE)
         assert wait_until(question_shown, timeout=20, step=0.5), "no save question the second time"

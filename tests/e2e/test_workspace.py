@@ -75,10 +75,17 @@ def ok_button(s, screen_w, screen_h):
 def quit(s, proc, painted=False):
     s.post(MAIN, WM_CLOSE)
     if painted:
-        # the picture was painted on: not saved
-        time.sleep(1.5)
+        # the picture was painted on: not saved.  No is clicked once the question shows: the box's
+        # pale body and its grey No button
         sw, sh = (int(v) for v in s.size.split("x"))
-        s.click(*message_box_buttons(s, sw, sh)[1])
+        no = message_box_buttons(s, sw, sh)[1]
+
+        def asked(img):
+            r, g, b = img.pixel(sw // 2 - 150, sh // 2 - 20)
+            nr, _, nb = img.pixel(no[0] - 30, no[1])
+            return r > 200 and g > 200 and b > 180 and abs(nr - nb) < 40 and 60 < nr < 160
+        s.screenshot_until(asked, "quit_question.png", timeout=30)
+        s.click(*no)
     assert s.wait_exit(proc, 30) == 0, "the program did not end"
 
 
@@ -207,22 +214,20 @@ def main():
 
         # Tab hides every box, Tab again brings them back
         s.key("Tab")
-        time.sleep(0.5)
-        img = s.screenshot("boxes_hidden.png")
+        img = s.screenshot_when(lambda img: not any(body_at(img, *place) for place in BOXES.values()),
+                                "boxes_hidden.png")
         for name, (origin, margin) in BOXES.items():
             assert not body_at(img, origin, margin), f"Tab left the {name} box on the screen"
         s.key("Tab")
-        time.sleep(0.5)
-        img = s.screenshot("boxes_back.png")
+        img = s.screenshot_when(lambda img: all(body_at(img, *place) for place in BOXES.values()), "boxes_back.png")
         for name, (origin, margin) in BOXES.items():
             assert body_at(img, origin, margin), f"the second Tab did not bring back the {name} box"
 
         # dragged by its title, the editing tool box keeps its new place after a restart
         ex, ey = BOXES["edittools"][0]
         s.drag([(ex + 20, ey + 8), (ex + 120, ey + 108), (ex + 290, ey + 308)])
-        time.sleep(0.5)
         expected = (ex + 270, ey + 300)
-        assert wait_until(lambda: body_at(s.screenshot("moved.png"), expected, (8, 60)), 5), \
+        assert wait_until(lambda: body_at(s.screenshot("moved.png"), expected, (8, 60)), 30, step=0.5), \
             "the box did not follow its title"
         quit(s, proc, painted=True)
         kept = tuple(int(v) for v in read_settings(s.stage)["edittoolsorg"].split(","))
