@@ -72,10 +72,12 @@ def accepts(port):
 
 
 class GarbageServer:
-    """Answers every request, after `delay` seconds, with bytes that are no INF and no cabinet."""
+    """Answers every request with bytes that are no INF and no cabinet, once the test lets it go
+    (`answer`) or after `delay` seconds at the latest."""
 
     def __init__(self, delay):
         self.delay = delay
+        self.release = threading.Event()
         self.sock = socket.socket()
         self.sock.bind(("127.0.0.1", 0))
         self.sock.listen(4)
@@ -103,12 +105,17 @@ class GarbageServer:
                             break
                         line += b
                     self.requests.append(line)
-                    time.sleep(self.delay)
+                    self.release.wait(self.delay)
+                    self.release.clear()
                     conn.sendall(bytes((i * 37 + 11) % 256 for i in range(7000)))
                 except OSError:
                     pass
 
+    def answer(self):
+        self.release.set()
+
     def stop(self):
+        self.release.set()
         self.done.set()
         self.thread.join(5)
         self.sock.close()
@@ -189,8 +196,9 @@ class Updater:
         l, t, r, b = self.item(ident, window)["rect"]
         self.s.click((l + r) // 2, (t + b) // 2)
 
-    def check(self, watch_blink=False):
-        """Presses "Check" and waits for the worker to report back; returns the status texts seen."""
+    def check(self, watch_blink=False, seen_enough=None):
+        """Presses "Check" and waits for the worker to report back; returns the status texts seen.
+        `seen_enough(seen)` is called after every look while the worker is busy."""
         self.click(CHECK)
         seen = []
         if watch_blink:  # a slow server keeps the worker busy for seconds
@@ -204,6 +212,8 @@ class Updater:
             if self.enabled(CHECK):
                 break
             seen.append(item["text"])
+            if seen_enough:
+                seen_enough(seen)
             if not watch_blink:
                 time.sleep(0.2)
         assert self.text(STATUS) == "", "status text left after the check"
@@ -244,7 +254,7 @@ def main():
         shutil.copy(os.path.join(stage, "brisaloc.inf"), inf)
 
     nginx = Nginx(www, os.path.join(work, "nginx"))
-    garbage = GarbageServer(delay=8.0)  # long enough to sample the blinking however slow wintool runs
+    garbage = GarbageServer(delay=25.0)  # within the program's 30 s wait for an answer
     real = f"http://127.0.0.1:{nginx.port}/upgrade/brisalo6demo/"
     try:
         with Session(args) as s:
@@ -274,7 +284,9 @@ def main():
             set_ini(inf, {("version", "No"): "6.0", ("Updater", "Directory"): f"http://127.0.0.1:{garbage.port}/upgrade/brisalo6demo/"})
             shutil.rmtree(os.path.join(prog, "update"), ignore_errors=True)
             u.start()
-            seen = u.check(watch_blink=True)
+            # (the server answers once both states were seen: a loaded machine may take seconds per look)
+            seen = u.check(watch_blink=True,
+                           seen_enough=lambda seen: BLINK in seen and "" in seen and garbage.answer())
             assert BLINK in seen and "" in seen, f"status did not blink: {seen}"
             assert set(seen) <= {BLINK, ""}, seen
             assert u.text(LATEST) == "" and not u.enabled(UPGRADE)
