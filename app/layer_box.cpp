@@ -585,11 +585,7 @@ void ToggleLayerBox()
     if (!theBox)
         return;
     const bool show = !theBox->Shown();
-    // shown, it lies in front of the other boxes, which may cover its place
-    if (show)
-        if (auto* desk = dynamic_cast<widgets::Container*>(theBox->Parent()))
-            desk->BringToFront(theBox);
-    theBox->SetShown(show);
+    widgets::ShowInFront(theBox, show);
     if (show)
         theBox->Sync();
 }

@@ -194,12 +194,7 @@ void ToggleViewer()
 {
     if (!theViewer)
         return;
-    const bool show = !theViewer->Shown();
-    // shown, it lies in front of the boxes, which may cover its place
-    if (show)
-        if (auto* desk = dynamic_cast<widgets::Container*>(theViewer->Parent()))
-            desk->BringToFront(theViewer);
-    theViewer->SetShown(show);
+    widgets::ShowInFront(theViewer, !theViewer->Shown());
 }
 
 bool ViewerShown() { return theViewer && theViewer->Shown(); }

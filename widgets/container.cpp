@@ -61,6 +61,14 @@ void Container::BringToFront(Widget* child)
     child->Invalidate();
 }
 
+void ShowInFront(Widget* w, bool show)
+{
+    if (show)
+        if (auto* parent = dynamic_cast<Container*>(w->Parent()))
+            parent->BringToFront(w);
+    w->SetShown(show);
+}
+
 void Container::DestroyChild(Widget* child)
 {
     auto it = std::find(children_.begin(), children_.end(), child);

@@ -47,4 +47,8 @@ protected:
     Colour fill_;
 };
 
+// Shows w in front of its brothers and sisters (a box opened from a menu lies over those that cover
+// its place), or hides it.
+void ShowInFront(Widget* w, bool show);
+
 }  // namespace widgets
