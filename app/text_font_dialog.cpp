@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "app/document_desk.h"
+#include "app/document_window.h"
 #include "app/text_tool.h"
+#include "document/view_mapping.h"
 #include "platform/text.h"
 #include "widgets/dialog_frame.h"
 #include "widgets/events.h"
@@ -243,14 +246,35 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The text being typed shows the font as it is chosen: the dialog lies right of the middle of the
+// screen, or left of it when the insertion point is on the right.
+Rect DialogPlace(int32_t w, int32_t h)
+{
+    const Rect right = widgets::RightOfTheMiddle(w, h);
+    Document* doc = nullptr;
+    int32_t x = 0, y = 0;
+    DocWindow* window = CanvasTextPlace(&doc, &x, &y) ? WindowOf(doc) : nullptr;
+    if (!window)
+        return right;
+    int32_t sx = 0, sy = 0;
+    DocumentToScreen(window->Mapping(), x, y, &sx, &sy);
+    if (sx < right.left - 40)
+        return right;
+    const int32_t left = std::max(0, widgets::ScreenWidthOrDefault() / 2 - 60 - w);
+    return {left, right.top, left + w, right.bottom};
+}
+
+}  // namespace
+
 void OpenTextFontDialog()
 {
     if (openDialog || widgets::CurrentDialog())
         return;
     delete retired;
     retired = nullptr;
-    // the text being typed shows the font as it is chosen
-    openDialog = new TextFontDialog(widgets::RightOfTheMiddle(420, 394));
+    openDialog = new TextFontDialog(DialogPlace(420, 394));
     widgets::OpenDialog(openDialog);
 }
 

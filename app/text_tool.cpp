@@ -413,6 +413,16 @@ void ReleaseTextTool()
 }
 
 bool CanvasTextActive() { return entry.doc != nullptr; }
+
+bool CanvasTextPlace(Document** doc, int32_t* x, int32_t* y)
+{
+    if (!entry.doc)
+        return false;
+    *doc = entry.doc;
+    *x = entry.x;
+    *y = entry.y;
+    return true;
+}
 const std::string& CanvasText() { return entry.edit.Text(); }
 
 bool StartCanvasText(Document* doc, int32_t x, int32_t y)

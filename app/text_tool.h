@@ -32,6 +32,8 @@ void ReleaseTextTool();
 
 // An insertion point is placed (on some document).
 bool CanvasTextActive();
+// Where the insertion point lies: its document and picture point; false when there is none.
+bool CanvasTextPlace(Document** doc, int32_t* x, int32_t* y);
 const std::string& CanvasText();
 // Places an insertion point on doc at picture point (x, y), ending a running one first; refused
 // (false) outside the picture.

@@ -13,12 +13,15 @@
 #include "../common/scratch_folder.h"
 #include "app/document_window.h"
 #include "app/sound.h"
+#include "app/text_font_dialog.h"
+#include "app/text_tool.h"
 #include "document/document_core.h"
 #include "document/document_save.h"
 #include "document/undo.h"
 #include "document/vkd_file.h"
 #include "platform/headless/headless_host.h"
 #include "raster/block_ops.h"
+#include "widgets/layers.h"
 #include "widgets/message_box.h"
 #include "widgets/messages.h"
 #include "widgets/skin.h"
@@ -544,6 +547,26 @@ TEST_F(DeskTest, MaximisedWindowsFillTheScreenAndOnlyTheCurrentOneIsDrawn)
     EXPECT_EQ(At(m.viewLeft + 10, m.viewTop + 10), 0x00FF00u);
     SetDocumentsMaximised(false);
     EXPECT_LT(WindowOf(first)->AbsoluteRect().Width(), kScreenW);
+}
+
+TEST_F(DeskTest, TheTextFontDialogLeavesTheTextBeingTypedInView)
+{
+    TextFont font;
+    InstallTextTool(&font);
+    Document* doc = CreateFirstDocument(nullptr);
+    ASSERT_NE(doc, nullptr);
+    for (const int32_t x : {10, 550}) {
+        ASSERT_TRUE(StartCanvasText(doc, x, 20));
+        OpenTextFontDialog();
+        ASSERT_NE(widgets::CurrentDialog(), nullptr);
+        const widgets::Rect dialog = widgets::CurrentDialog()->GetRect();
+        int32_t sx = 0, sy = 0;
+        DocumentToScreen(WindowOf(doc)->Mapping(), x, 20, &sx, &sy);
+        EXPECT_FALSE(dialog.Contains({sx, sy})) << "the insertion point at " << x << " lies under the dialog";
+        ReleaseTextFontDialog();
+        DropCanvasText();
+    }
+    ReleaseTextTool();
 }
 
 }  // namespace
