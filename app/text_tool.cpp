@@ -82,7 +82,11 @@ public:
     Rect beneathAt;  // where beneath was taken (document coordinates)
     Rect shown;      // the overlay's rectangle now
 
-    int TypeChar(int character) override { return TypeCanvasText(character); }
+    // The painter's keys.  While a lesson plays, the text is the lesson's: they are swallowed.
+    int TypeChar(int character) override
+    {
+        return g_tutorialHooks.playing() ? 1 : TypeCanvasText(character);
+    }
     int PressKey(int key, unsigned) override;
     void BlinkCaret(bool on) override
     {
@@ -105,6 +109,8 @@ CanvasTextEntry entry;
 
 int CanvasTextEntry::PressKey(int key, unsigned)
 {
+    if (g_tutorialHooks.playing())
+        return 1;
     const auto measure = [this](const char* s, int n) { return Width(s, n); };
     switch (key) {
     case widgets::kVkLeft: edit.Left(false); break;

@@ -16,6 +16,8 @@
 #include "document/undo.h"
 #include "paint/tool_state.h"
 #include "platform/headless/headless_host.h"
+#include "widgets/keyboard.h"
+#include "widgets/messages.h"
 
 using namespace app;
 
@@ -185,6 +187,21 @@ TEST_F(TextToolTest, AFontTriedOutShowsAtOnceAndLeavesNoTrace)
     EXPECT_EQ(doc->overlay->width, small);
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(CanvasText(), "ab");
+}
+
+TEST_F(TextToolTest, WhileALessonPlaysItsTextTakesNoKeysOfThePainter)
+{
+    ASSERT_TRUE(StartCanvasText(doc, 10, 10));
+    g_tutorialHooks.playing = [] { return true; };
+    widgets::RouteKeyboard(widgets::kMsgChar, 'x', 0);
+    widgets::RouteKeyboard(widgets::kMsgKeyDown, widgets::kVkLeft, 0);
+    TypeCanvasText('a');   // the lesson's own key
+    widgets::RouteKeyboard(widgets::kMsgKeyDown, widgets::kVkHome, 0);
+    TypeCanvasText('b');
+    EXPECT_EQ(CanvasText(), "ab");
+    g_tutorialHooks.playing = [] { return false; };
+    widgets::RouteKeyboard(widgets::kMsgChar, 'c', 0);
+    EXPECT_EQ(CanvasText(), "abc") << "the painter types again once the lesson is over";
 }
 
 }  // namespace
